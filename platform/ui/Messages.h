@@ -280,4 +280,25 @@ inline constexpr BYTE TBSTATE_ENABLED = 0x04;
 inline constexpr BYTE TBSTYLE_DROPDOWN = 0x08;
 inline constexpr BYTE TBSTYLE_AUTOSIZE = 0x10;
 
+// Further values used by the built-in controls.
+inline constexpr UINT CB_ADDSTRING = 0x0143;
+inline constexpr UINT CB_DELETESTRING = 0x0144;
+inline constexpr DWORD CBS_SORT = 0x0100u;
+inline constexpr WORD EN_MAXTEXT = 0x0501;
+inline constexpr WPARAM BST_INDETERMINATE = 2;
+inline constexpr LRESULT BST_PUSHED = 0x0004;
+inline constexpr LRESULT BST_FOCUS = 0x0008;
+inline constexpr DWORD BS_3STATE = 0x0005u;
+inline constexpr DWORD BS_AUTO3STATE = 0x0006u;
+inline constexpr DWORD SS_TYPEMASK = 0x001Fu;
+inline constexpr UINT TCIF_STATE = 0x0010;
+inline constexpr UINT TCM_DELETEITEM = TCM_FIRST + 8;
+inline constexpr UINT TCM_DELETEALLITEMS = TCM_FIRST + 9;
+inline constexpr UINT TVM_GETIMAGELIST = TV_FIRST + 8;
+inline constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
+inline constexpr UINT TVC_UNKNOWN = 0x0000;
+inline constexpr UINT TVC_BYMOUSE = 0x0001;
+inline constexpr int TVN_SELCHANGINGW = TVN_FIRST - 50;
+inline const HTREEITEM TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFD));
+
 }  // namespace plat
