@@ -13,6 +13,12 @@ namespace plat {
 inline constexpr UINT CP_ACP = 0;
 inline constexpr UINT CP_UTF8 = 65001;
 
+// Opt-in strictness: fail with ERROR_NO_UNICODE_TRANSLATION instead of
+// putting U+FFFD for an undefined byte or invalid UTF-8, or U+FFFD for a lone
+// surrogate when writing UTF-8.
+inline constexpr DWORD MB_ERR_INVALID_CHARS = 0x08;
+inline constexpr DWORD WC_ERR_INVALID_CHARS = 0x80;
+
 // Results follow the classic API: with a source length of -1 the terminator
 // is converted too and counted; with an output size of 0 the function returns
 // the size needed; 0 means failure (bad arguments, unknown code page, output
@@ -28,5 +34,9 @@ int WideCharToMultiByte(UINT codePage, DWORD flags, LPCWSTR source, int sourceLe
 bool SetAnsiCodePage(UINT codePage);
 UINT GetACP();
 bool IsSupportedCodePage(UINT codePage);
+
+// Forgets the chosen code page, so the next use reads LECTARIA_CODEPAGE
+// again, as a new process would.
+void ResetAnsiCodePageForTesting();
 
 }  // namespace plat
