@@ -18,7 +18,9 @@ void CopyCut(const char* begin, const char* end, std::span<char> output) {
 
 }  // namespace
 
-bool IsCatalogueSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsCatalogueSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 bool SplitKey(const char* line, std::span<char> key) {
   if (line == nullptr) return false;
@@ -44,7 +46,9 @@ bool SplitValue(const char* line, std::span<char> value) {
   return true;
 }
 
-bool IsYes(const char* value) { return value != nullptr && (value[0] == 'Y' || value[0] == 'y'); }
+bool IsYes(const char* value) {
+  return value != nullptr && (value[0] == 'Y' || value[0] == 'y');
+}
 
 plat::LONG ReadNumber(const char* value) {
   if (value == nullptr) return 0;

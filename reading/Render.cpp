@@ -54,7 +54,9 @@ void AppendBreak(RenderOutput& output, TagKind kind) {
   if (kind != TagOther) output.write = output.length;
 }
 
-bool StartsNumber(std::string_view text) { return !text.empty() && IsTextDigit(text[0]); }
+bool StartsNumber(std::string_view text) {
+  return !text.empty() && IsTextDigit(text[0]);
+}
 
 std::size_t NumberLength(std::string_view text) {
   std::size_t length = 0;

@@ -28,7 +28,9 @@ struct RenderOutput {
 
 // Room for the rendering of an n-byte chapter: every input byte writes at
 // most one byte and a tag at most its break text, so 2n + 3 always fit.
-constexpr std::size_t RenderBufferSize(std::size_t chapterLength) { return (chapterLength + 512) * 2; }
+constexpr std::size_t RenderBufferSize(std::size_t chapterLength) {
+  return (chapterLength + 512) * 2;
+}
 
 // Appends the kind's break text at the end of the output text (behind any
 // characters past the write position); for every kind but TagOther the write

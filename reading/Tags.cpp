@@ -18,9 +18,13 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-bool IsTextSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsTextSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
-bool IsTextDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsTextDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 std::size_t ReadTagName(std::string_view text, std::span<char> name) {
   std::size_t start = (!text.empty() && text[0] == '<') ? 1 : 0;

@@ -16,7 +16,8 @@ namespace lct {
 // delivered as the single byte LF. A line longer than capacity - 1 bytes is
 // cut there and its rest comes as further lines. A last line without a line
 // end is delivered too, and the result is then the end of the text.
-// Readers pass a buffer of kBookLineBytes. A buffer of fewer than two bytes cannot hold a line and gives nullptr.
+// Readers pass a buffer of kBookLineBytes; one of fewer than two bytes cannot
+// hold a line and gives nullptr.
 const char* NextTextLine(char* buffer, std::size_t capacity, const char* position);
 
 }  // namespace lct

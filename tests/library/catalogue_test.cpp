@@ -32,7 +32,12 @@ const SplitCase kSplitCases[] = {
     {"CrLeftByCrCrLfIsTrimmed", "VerseSign=<p>\r", "VerseSign", "<p>"},
     {"NbspAtEndStays", "FullName=\xC1\xFB\xF2\xE8\xE5\xA0", "FullName", "\xC1\xFB\xF2\xE8\xE5\xA0"},
     {"CyrillicAtBothEnds", "FullName=\xC1 \xFF", "FullName", "\xC1 \xFF"},
-    {"Utf8BomStaysInKey", "\xEF\xBB\xBF" "BibleName=X", "\xEF\xBB\xBF" "BibleName", "X"},
+    {"Utf8BomStaysInKey",
+     "\xEF\xBB\xBF"
+     "BibleName=X",
+     "\xEF\xBB\xBF"
+     "BibleName",
+     "X"},
     {"KeyCaseKept", "biblename=X", "biblename", "X"},
 };
 
@@ -72,9 +77,8 @@ struct FlagCase {
 };
 
 TEST(Values, Flags) {
-  const FlagCase cases[] = {{"Y", true},  {"y", true},   {"Yes", true}, {"yes", true},
-                            {"N", false}, {"no", false}, {"1", false},  {"", false},
-                            {" Y", false}};
+  const FlagCase cases[] = {{"Y", true},   {"y", true},  {"Yes", true}, {"yes", true}, {"N", false},
+                            {"no", false}, {"1", false}, {"", false},   {" Y", false}};
   for (const FlagCase& c : cases) EXPECT_EQ(IsYes(c.value), c.yes) << '"' << c.value << '"';
   EXPECT_FALSE(IsYes(nullptr));
 }
@@ -86,12 +90,22 @@ struct NumberCase {
 
 TEST(Values, Numbers) {
   const NumberCase cases[] = {
-      {"50", 50},          {"  \t42", 42},         {"+7", 7},           {"-3", -3},
-      {"12abc", 12},       {"abc", 0},             {"", 0},             {"- 5", 0},
-      {"0x10", 0},         {"007", 7},             {"2147483647", 2147483647},
-      {"99999999999999999999", 2147483647},        {"-99999999999999999999", -2147483647 - 1},
+      {"50", 50},
+      {"  \t42", 42},
+      {"+7", 7},
+      {"-3", -3},
+      {"12abc", 12},
+      {"abc", 0},
+      {"", 0},
+      {"- 5", 0},
+      {"0x10", 0},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"99999999999999999999", 2147483647},
+      {"-99999999999999999999", -2147483647 - 1},
   };
-  for (const NumberCase& c : cases) EXPECT_EQ(ReadNumber(c.value), c.number) << '"' << c.value << '"';
+  for (const NumberCase& c : cases)
+    EXPECT_EQ(ReadNumber(c.value), c.number) << '"' << c.value << '"';
   EXPECT_EQ(ReadNumber(nullptr), 0);
 }
 

@@ -26,7 +26,8 @@ const RenderCase kRenderCases[] = {
      "\r\nChapter 1\r\n\r\n  1 In the beginning God created the heaven and the earth.\r\n\r\n"
      "  2 And the earth was without form "},
     {"WorkedExamplePlain", kWorkedExample, false,
-     "\r\nChapter 1\r\n\r\n  1 In the beginning 722 God 43 created 125 85 the heaven 806 and 85 the "
+     "\r\nChapter 1\r\n\r\n  1 In the beginning 722 God 43 created 125 85 the heaven 806 and 85 "
+     "the "
      "earth 77.\r\n\r\n  2 And the earth 77 was 196 without form 841"},
 
     {"SpacesCollapse", "Hello  world<p>next", false, "Hello world\r\n\r\n  next"},
@@ -55,11 +56,13 @@ const RenderCase kRenderCases[] = {
     {"StrongLastNumberLeftOut", "<p>1 a 777", true, "\r\n\r\n  1 a "},
     {"StrongLastNumberThenFullStop", "<p>1 a 777.", true, "\r\n\r\n  1 a."},
     {"StrongNumberFullStopMore", "<p>1 a 777. b", true, "\r\n\r\n  1 a. b"},
-    {"StrongSpaceBeforeBreakStays", "<p>1 In earth 776<br>x y", true, "\r\n\r\n  1 In earth \r\nx y"},
+    {"StrongSpaceBeforeBreakStays", "<p>1 In earth 776<br>x y", true,
+     "\r\n\r\n  1 In earth \r\nx y"},
     {"StrongNumberInsideWordStepsOntoLetter", "<p>1 abc123.x y", true, "\r\n\r\n  1 ab.x y"},
     {"StrongNumberInsideWordThenBreak", "<p>1 abc123<br>x y", true, "\r\n\r\n  1 abc\r\nx y"},
     {"StrongSteppedBackSpaceRewritten", "<p>1 a 12<b> x", true, "\r\n\r\n  1 a x"},
-    {"StrongNumberInsideFontTag", "<p>1 a <font color=red>3</font> b 12 d", true, "\r\n\r\n  1 a b d"},
+    {"StrongNumberInsideFontTag", "<p>1 a <font color=red>3</font> b 12 d", true,
+     "\r\n\r\n  1 a b d"},
     {"StrongOtherVerseSign", "<sup>1</sup> word 55 word", true, "1 word word", "<sup>"},
     {"StrongVerseSignWithoutBrackets", "<sup>1</sup> word 55 word", true, "1 word word", "sup"},
     {"StrongNumberAtStart", "12 word 3", true, "word "},
@@ -106,18 +109,30 @@ struct TagNameCase {
 
 TEST(Tags, NamesAndKinds) {
   const TagNameCase cases[] = {
-      {"<p>", "p", TagParagraph},           {"<P>", "P", TagParagraph},
-      {"p", "p", TagParagraph},             {"<  p  >", "p", TagParagraph},
-      {"<br>", "br", TagLineBreak},         {"<br >", "br", TagLineBreak},
-      {"<BR>", "BR", TagLineBreak},         {"<br/>", "br/", TagOther},
-      {"<h4>", "h", TagHeading},            {"<H1 class=x>", "H", TagHeading},
-      {"</h4>", "/h", TagHeadingEnd},       {"</H2>", "/H", TagHeadingEnd},
-      {"<font>", "font", TagFont},          {"<font size=2>", "font size", TagOther},
-      {"</FONT>", "/FONT", TagFontEnd},     {"</p>", "/p", TagOther},
-      {"</br>", "/br", TagOther},           {"</>", "/", TagOther},
-      {"<p class=x>", "p class", TagOther}, {"<>abc<p>", ">abc<p", TagOther},
-      {"<", "", TagOther},                  {"< 1>", "", TagOther},
-      {"", "", TagOther},                   {"<b\tc\t>", "b\tc", TagOther},
+      {"<p>", "p", TagParagraph},
+      {"<P>", "P", TagParagraph},
+      {"p", "p", TagParagraph},
+      {"<  p  >", "p", TagParagraph},
+      {"<br>", "br", TagLineBreak},
+      {"<br >", "br", TagLineBreak},
+      {"<BR>", "BR", TagLineBreak},
+      {"<br/>", "br/", TagOther},
+      {"<h4>", "h", TagHeading},
+      {"<H1 class=x>", "H", TagHeading},
+      {"</h4>", "/h", TagHeadingEnd},
+      {"</H2>", "/H", TagHeadingEnd},
+      {"<font>", "font", TagFont},
+      {"<font size=2>", "font size", TagOther},
+      {"</FONT>", "/FONT", TagFontEnd},
+      {"</p>", "/p", TagOther},
+      {"</br>", "/br", TagOther},
+      {"</>", "/", TagOther},
+      {"<p class=x>", "p class", TagOther},
+      {"<>abc<p>", ">abc<p", TagOther},
+      {"<", "", TagOther},
+      {"< 1>", "", TagOther},
+      {"", "", TagOther},
+      {"<b\tc\t>", "b\tc", TagOther},
   };
   for (const TagNameCase& c : cases) {
     char name[kTagNameBytes] = "untouched";

@@ -34,11 +34,14 @@ const std::string kLong4095(4095, 'b');
 
 const LinesCase kLinesCases[] = {
     {"BookFileCrLf",
-     "Preface\r\n<h4>Chapter 1</h4>\r\n<p>1 First\r\n\r\n<p>2 Second\r\n<h4>Chapter 2</h4>\r\n<p>1 Third\r\n",
-     {"Preface", "<h4>Chapter 1</h4>", "<p>1 First", "\n", "<p>2 Second", "<h4>Chapter 2</h4>", "<p>1 Third"}},
+     "Preface\r\n<h4>Chapter 1</h4>\r\n<p>1 First\r\n\r\n<p>2 Second\r\n<h4>Chapter 2</h4>\r\n<p>1 "
+     "Third\r\n",
+     {"Preface", "<h4>Chapter 1</h4>", "<p>1 First", "\n", "<p>2 Second", "<h4>Chapter 2</h4>",
+      "<p>1 Third"}},
     {"BookFileLf",
      "Preface\n<h4>Chapter 1</h4>\n<p>1 First\n\n<p>2 Second\n<h4>Chapter 2</h4>\n<p>1 Third\n",
-     {"Preface", "<h4>Chapter 1</h4>", "<p>1 First", "\n", "<p>2 Second", "<h4>Chapter 2</h4>", "<p>1 Third"}},
+     {"Preface", "<h4>Chapter 1</h4>", "<p>1 First", "\n", "<p>2 Second", "<h4>Chapter 2</h4>",
+      "<p>1 Third"}},
     {"LastLineWithoutLineEndIsKept",
      "Preface\r\n<h4>Chapter 2</h4>\r\n<p>1 Third",
      {"Preface", "<h4>Chapter 2</h4>", "<p>1 Third"}},
