@@ -1,0 +1,90 @@
+// "RichInk": the read-only text view. It holds the whole text; CR LF starts
+// a line. WM_SETTEXT keeps at most the text limit (callers raise the limit
+// with EM_LIMITTEXT first) and leaves the caret at the start with nothing
+// selected. The user can select text, and WM_COPY copies the selection.
+#include <memory>
+
+#include "platform/ui/controls/ControlCommon.h"
+
+namespace plat {
+
+std::vector<std::u16string_view> TextViewModel::Lines() const {
+  std::vector<std::u16string_view> lines;
+  const std::u16string_view all = text;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] != u'\r' && all[i] != u'\n') continue;
+    lines.push_back(all.substr(start, i - start));
+    if (all[i] == u'\r' && i + 1 < all.size() && all[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  lines.push_back(all.substr(start));
+  return lines;
+}
+
+namespace controls {
+namespace {
+
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+
+void SetText(HWND view, TextViewModel& model, std::u16string_view text) {
+  if (text.size() > model.limit) {
+    std::size_t keep = model.limit;
+    if (keep > 0 && IsHighSurrogate(text[keep - 1])) --keep;  // never half a pair
+    text = text.substr(0, keep);
+  }
+  model.text.assign(text);
+  model.selection = TextSelection{};
+  model.topLine = 0;
+  // The window keeps a copy too, for readers of the window text.
+  DefWindowProcW(view, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(model.text.c_str()));
+  InvalidateRect(view, nullptr, TRUE);
+}
+
+}  // namespace
+
+LRESULT TextViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CREATE) {
+    if (CreationShouldFail(window, WC_RICHINKW)) return -1;
+    auto model = std::make_unique<TextViewModel>();
+    model->text.assign(CreationText(lParam));
+    SetWindowModel(window, std::move(model));
+    return 0;
+  }
+  auto* model = GetModel<TextViewModel>(window);
+  if (!model) return DefWindowProcW(window, message, wParam, lParam);
+  if (auto result = HandleCommonMessage(window, *model, message, wParam, lParam)) return *result;
+
+  switch (message) {
+    case WM_SETTEXT:
+      SetText(window, *model, TextOf(reinterpret_cast<LPCWSTR>(lParam)));
+      return TRUE;
+    case WM_GETTEXT:
+      return CopyText(model->text, reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam));
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(model->text.size());
+    case EM_LIMITTEXT:
+      model->limit = LimitFrom(wParam);
+      return 0;
+    case EM_GETLIMITTEXT:
+      return static_cast<LRESULT>(model->limit);
+    case EM_SETSEL:
+      SetSelection(model->selection, wParam, lParam, model->text.size());
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    case EM_GETSEL:
+      return GetSelection(model->selection, wParam, lParam);
+    case WM_COPY:
+      CopySelection(model->text, model->selection);
+      return 0;
+    case EM_SETVIEW_WRAP:
+      model->wrapToWindow = wParam == 1;
+      InvalidateRect(window, nullptr, TRUE);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace controls
+}  // namespace plat
