@@ -18,24 +18,6 @@ void AppendUtf16(std::u16string& out, char32_t codePoint) {
   out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // Walks UTF-16 text, handing each code point to `emit`, U+FFFD for a lone
 // surrogate; returns false when there was one.
 template <typename Emit>
@@ -57,6 +39,24 @@ bool ForEachUtf16(std::u16string_view text, Emit emit) {
 }
 
 }  // namespace
+
+void AppendUtf8CodePoint(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
 
 Utf8Decoded DecodeUtf8At(std::string_view text, std::size_t pos) {
   const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -125,14 +125,14 @@ std::u16string Utf8ToUtf16Lossy(std::string_view text) {
 std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  if (!ForEachUtf16(text, [&](char32_t cp) { AppendUtf8(out, cp); })) return std::nullopt;
+  if (!ForEachUtf16(text, [&](char32_t cp) { AppendUtf8CodePoint(out, cp); })) return std::nullopt;
   return out;
 }
 
 std::string Utf16ToUtf8Lossy(std::u16string_view text) {
   std::string out;
   out.reserve(text.size());
-  ForEachUtf16(text, [&](char32_t cp) { AppendUtf8(out, cp); });
+  ForEachUtf16(text, [&](char32_t cp) { AppendUtf8CodePoint(out, cp); });
   return out;
 }
 

@@ -29,6 +29,9 @@ Utf8Decoded DecodeUtf8At(std::string_view text, std::size_t pos);
 std::optional<std::u16string> Utf8ToUtf16(std::string_view text);
 std::optional<std::string> Utf16ToUtf8(std::u16string_view text);
 
+// Appends the UTF-8 form of one code point (at most U+10FFFF, no surrogate).
+void AppendUtf8CodePoint(std::string& out, char32_t codePoint);
+
 // Lossy conversions: every invalid part or lone surrogate becomes U+FFFD.
 std::u16string Utf8ToUtf16Lossy(std::string_view text);
 std::string Utf16ToUtf8Lossy(std::u16string_view text);

@@ -1,0 +1,107 @@
+#include "platform/core/RegistryTree.h"
+
+#include <algorithm>
+
+#include "platform/core/NameFold.h"
+#include "platform/core/Registry.h"
+
+namespace plat {
+namespace {
+
+bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+char16_t FoldUnit(char16_t unit) {
+  return IsSurrogate(unit) ? unit : static_cast<char16_t>(FoldCase(unit));
+}
+
+}  // namespace
+
+bool RegistryNamesEqual(std::u16string_view a, std::u16string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i] && FoldUnit(a[i]) != FoldUnit(b[i])) return false;
+  }
+  return true;
+}
+
+bool IsValidRegistryKeyName(std::u16string_view name) {
+  if (name.empty() || name.size() > kMaxRegistryKeyNameLength) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char16_t unit = name[i];
+    if (unit == u'\\' || unit < 0x20 || unit == 0x7F) return false;
+    if (IsHighSurrogate(unit)) {
+      if (i + 1 >= name.size() || !IsLowSurrogate(name[i + 1])) return false;
+      ++i;
+    } else if (IsLowSurrogate(unit)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::vector<std::u16string_view>> SplitRegistryPath(std::u16string_view path) {
+  std::vector<std::u16string_view> levels;
+  if (path.empty()) return levels;
+  while (true) {
+    const std::size_t end = path.find(u'\\');
+    const std::u16string_view level = path.substr(0, end);
+    if (!IsValidRegistryKeyName(level) || levels.size() >= kMaxRegistryKeyDepth) {
+      return std::nullopt;
+    }
+    levels.push_back(level);
+    if (end == std::u16string_view::npos) return levels;
+    path.remove_prefix(end + 1);
+  }
+}
+
+RegistryKey* RegistryKey::FindChild(std::u16string_view name) const {
+  for (const auto& child : children_) {
+    if (RegistryNamesEqual(child->name(), name)) return child.get();
+  }
+  return nullptr;
+}
+
+RegistryKey* RegistryKey::GetOrAddChild(std::u16string_view name, bool* created) {
+  if (RegistryKey* existing = FindChild(name)) {
+    *created = false;
+    return existing;
+  }
+  children_.push_back(std::make_unique<RegistryKey>(std::u16string(name)));
+  *created = true;
+  return children_.back().get();
+}
+
+void RegistryKey::RemoveChild(const RegistryKey* child) {
+  std::erase_if(children_, [&](const auto& c) { return c.get() == child; });
+}
+
+const RegistryValue* RegistryKey::FindValue(std::u16string_view name) const {
+  for (const RegistryValue& value : values_) {
+    if (RegistryNamesEqual(value.name, name)) return &value;
+  }
+  return nullptr;
+}
+
+void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYTE> data) {
+  for (RegistryValue& value : values_) {
+    if (RegistryNamesEqual(value.name, name)) {
+      value.type = type;
+      value.data = std::move(data);
+      return;
+    }
+  }
+  values_.push_back(RegistryValue{std::u16string(name), type, std::move(data)});
+}
+
+void RegistryKey::RemoveValue(std::u16string_view name) {
+  std::erase_if(values_, [&](const RegistryValue& v) { return RegistryNamesEqual(v.name, name); });
+}
+
+void RegistryKey::Clear() {
+  children_.clear();
+  values_.clear();
+}
+
+}  // namespace plat

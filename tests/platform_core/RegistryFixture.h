@@ -1,0 +1,131 @@
+// A fresh store folder (LECTARIA_CONFIG_DIR) and a fresh in-memory store for
+// each registry test.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/FaultInjection.h"
+#include "platform/core/Registry.h"
+
+namespace plat::testing {
+
+// Closes the key it holds.
+class ScopedKey {
+ public:
+  ScopedKey() = default;
+  ScopedKey(const ScopedKey&) = delete;
+  ScopedKey& operator=(const ScopedKey&) = delete;
+  ~ScopedKey() {
+    if (key_ != nullptr) RegCloseKey(key_);
+  }
+  HKEY* out() { return &key_; }
+  HKEY get() const { return key_; }
+
+ private:
+  HKEY key_ = nullptr;
+};
+
+class SavedVariable {
+ public:
+  explicit SavedVariable(const char* name) : name_(name) {
+    if (const char* v = std::getenv(name)) value_ = v;
+  }
+  SavedVariable(const SavedVariable&) = delete;
+  SavedVariable& operator=(const SavedVariable&) = delete;
+  ~SavedVariable() {
+    if (value_) {
+      setenv(name_, value_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> value_;
+};
+
+inline LONG SetDword(HKEY key, const char16_t* name, DWORD value) {
+  return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                        sizeof value);
+}
+
+// The value when it is a 4-byte REG_DWORD, else nothing.
+inline std::optional<DWORD> QueryDword(HKEY key, const char16_t* name) {
+  DWORD value = 0;
+  DWORD type = 0;
+  DWORD size = sizeof value;
+  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
+          ERROR_SUCCESS ||
+      type != REG_DWORD || size != sizeof value) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+class RegistryFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lectaria-registry-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    setenv("LECTARIA_CONFIG_DIR", folder_.c_str(), 1);
+    ResetFaults();
+    ResetRegistryForTesting();
+  }
+
+  void TearDown() override {
+    ResetFaults();
+    ResetRegistryForTesting();
+    std::error_code ignored;
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  std::filesystem::path StoreFile() const { return folder_ / "registry.txt"; }
+
+  std::string ReadStoreFile() const {
+    std::ifstream in(StoreFile(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  void WriteStoreFile(std::string_view bytes) const {
+    std::ofstream out(StoreFile(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // HKEY_CURRENT_USER\SOFTWARE\LCT, created when missing.
+  LONG CreateLct(ScopedKey& lct, DWORD* disposition = nullptr) {
+    ScopedKey software;
+    const LONG rc = RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE", 0, KEY_ALL_ACCESS, software.out());
+    if (rc != ERROR_SUCCESS) return rc;
+    return RegCreateKeyExW(software.get(), u"LCT", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                           KEY_ALL_ACCESS, nullptr, lct.out(), disposition);
+  }
+
+  // As a new process would see it.
+  std::optional<DWORD> ReadBackDword(const char16_t* name) {
+    ResetRegistryForTesting();
+    ScopedKey key;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\LCT", 0, KEY_ALL_ACCESS, key.out()) !=
+        ERROR_SUCCESS) {
+      return std::nullopt;
+    }
+    return QueryDword(key.get(), name);
+  }
+
+  std::filesystem::path folder_;
+  SavedVariable savedFolder_{"LECTARIA_CONFIG_DIR"};
+};
+
+}  // namespace plat::testing

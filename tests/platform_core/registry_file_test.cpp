@@ -1,0 +1,212 @@
+// The store's file under damage and failed writes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "RegistryFixture.h"
+#include "platform/core/Registry.h"
+
+namespace plat::testing {
+namespace {
+
+using RegistryFileTest = RegistryFixture;
+
+constexpr std::string_view kLct = "[HKEY_CURRENT_USER\\SOFTWARE\\LCT]\n";
+
+std::string RandomBytes(std::size_t count) {
+  std::mt19937 generator(20240601);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string out(count, '\0');
+  for (char& c : out) c = static_cast<char>(byte(generator));
+  return out;
+}
+
+// Lines a clean file holds: comments, key lines and value lines, all valid
+// UTF-8 and ended by a line feed.
+void ExpectCleanFile(const std::string& text) {
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end - start);
+    EXPECT_TRUE(line.empty() || line[0] == ';' || line[0] == '[' || line[0] == '"') << line;
+    start = end + 1;
+  }
+}
+
+TEST_F(RegistryFileTest, DamagedFilesAreReadAsFarAsTheyAreValid) {
+  struct Case {
+    const char* label;
+    std::string content;
+    std::optional<DWORD> source;  // what "source" under LCT reads back as
+    std::optional<DWORD> book;
+  };
+  const std::string good = std::string(kLct) + "\"source\"=dword:00000003\n";
+  const Case cases[] = {
+      {"empty", "", std::nullopt, std::nullopt},
+      {"random bytes", RandomBytes(8192), std::nullopt, std::nullopt},
+      {"random bytes after a good part", good + RandomBytes(4096) + "\n", 3, std::nullopt},
+      {"truncated dword", good + "\"book\"=dword:000", 3, std::nullopt},
+      {"truncated inside the line", good + "\"book\"=dword:0000000", 3, std::nullopt},
+      {"last line without line feed", good + "\"book\"=dword:00000004", 3, std::nullopt},
+      {"unbalanced quote in a name", std::string(kLct) + "\"source=dword:00000003\n\"book\"=dword:00000004\n",
+       std::nullopt, 4},
+      {"unbalanced quote in a text", good + "\"book\"=\"abc\n", 3, std::nullopt},
+      {"bad escape", good + "\"bo\\qok\"=dword:00000004\n", 3, std::nullopt},
+      {"value before any key", "\"source\"=dword:00000003\n" + std::string(kLct), std::nullopt,
+       std::nullopt},
+      {"values under a foreign key", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\LCT]\n\"source\"=dword:00000003\n" +
+                                         std::string(kLct) + "\"book\"=dword:00000004\n",
+       std::nullopt, 4},
+      {"key line with an empty level", "[HKEY_CURRENT_USER\\SOFTWARE\\\\LCT]\n\"source\"=dword:00000003\n",
+       std::nullopt, std::nullopt},
+      {"carriage returns", "[HKEY_CURRENT_USER\\SOFTWARE\\LCT]\r\n\"source\"=dword:00000003\r\n", 3,
+       std::nullopt},
+      {"invalid UTF-8 in a name", good + "\"b\xFFook\"=dword:00000004\n\"book\"=dword:00000005\n", 3,
+       5},
+      {"zero bytes in a line", good + std::string("\"book\"=dword:\0\0\0\0\0\0\0\0\n", 23), 3,
+       std::nullopt},
+      {"hex list cut short", good + "\"book\"=hex:01,02,\n", 3, std::nullopt},
+      {"hex digit missing", good + "\"book\"=hex:01,2\n", 3, std::nullopt},
+      {"text after the data", good + "\"book\"=dword:00000004 x\n", 3, std::nullopt},
+      {"a very long line", good + std::string(1 << 20, 'a') + "\n\"book\"=dword:00000004\n", 3, 4},
+      {"a value given twice", good + "\"source\"=dword:00000009\n", 9, std::nullopt},
+      {"dword of a text type", good + "\"book\"=hex(1):41,00\n", 3, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    WriteStoreFile(c.content);
+    ResetRegistryForTesting();
+    ScopedKey software;
+    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE", 0, KEY_ALL_ACCESS, software.out()),
+              ERROR_SUCCESS);
+    ScopedKey lct;
+    ASSERT_EQ(RegCreateKeyExW(software.get(), u"LCT", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                              lct.out(), nullptr),
+              ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(lct.get(), u"source"), c.source);
+    EXPECT_EQ(QueryDword(lct.get(), u"book"), c.book);
+
+    // The next write replaces the damaged file with a clean one that reads
+    // back the same.
+    ASSERT_EQ(SetDword(lct.get(), u"chapter", 8), ERROR_SUCCESS);
+    ExpectCleanFile(ReadStoreFile());
+    EXPECT_EQ(ReadBackDword(u"chapter"), 8u);
+    EXPECT_EQ(ReadBackDword(u"source"), c.source);
+    EXPECT_EQ(ReadBackDword(u"book"), c.book);
+  }
+}
+
+TEST_F(RegistryFileTest, NotARegularFile) {
+  ASSERT_EQ(::mkfifo(StoreFile().c_str(), 0600), 0);  // would block a plain open
+  ScopedKey lct;
+  ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+  EXPECT_EQ(SetDword(lct.get(), u"source", 1), ERROR_SUCCESS);
+  EXPECT_TRUE(std::filesystem::is_regular_file(StoreFile()));
+  EXPECT_EQ(ReadBackDword(u"source"), 1u);
+}
+
+TEST_F(RegistryFileTest, FailedWriteKeepsTheOldFileAndUndoesTheChange) {
+  ScopedKey lct;
+  ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(lct.get(), u"source", 1), ERROR_SUCCESS);
+  const std::string before = ReadStoreFile();
+
+  SetFault(FaultPoint::StoreWrite, 1, /*persistent=*/true);
+  EXPECT_EQ(SetDword(lct.get(), u"source", 2), static_cast<LONG>(ERROR_CANTWRITE));
+  EXPECT_EQ(SetDword(lct.get(), u"book", 2), static_cast<LONG>(ERROR_CANTWRITE));
+  ScopedKey sub;
+  EXPECT_EQ(RegCreateKeyExW(lct.get(), u"Sub\\Deeper", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                            sub.out(), nullptr),
+            static_cast<LONG>(ERROR_CANTWRITE));
+  EXPECT_EQ(sub.get(), nullptr);
+  EXPECT_TRUE(FaultTriggered(FaultPoint::StoreWrite));
+
+  EXPECT_EQ(QueryDword(lct.get(), u"source"), 1u) << "the failed change is undone";
+  EXPECT_EQ(QueryDword(lct.get(), u"book"), std::nullopt);
+  ScopedKey missing;
+  EXPECT_EQ(RegOpenKeyExW(lct.get(), u"Sub", 0, KEY_ALL_ACCESS, missing.out()),
+            static_cast<LONG>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(ReadStoreFile(), before);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+    EXPECT_EQ(entry.path().filename(), "registry.txt") << "left behind: " << entry.path();
+  }
+  ResetFaults();
+  EXPECT_EQ(ReadBackDword(u"source"), 1u);
+}
+
+// Fail each write of the saved-state sequence in turn: every file left
+// behind is whole, holding exactly the writes that succeeded.
+TEST_F(RegistryFileTest, EveryFailingWriteLeavesAWholeFile) {
+  const char16_t* names[] = {u"source", u"book", u"chapter", u"searchmode"};
+  for (int n = 1;; ++n) {
+    SCOPED_TRACE(n);
+    std::filesystem::remove(StoreFile());
+    ResetRegistryForTesting();
+    SetFault(FaultPoint::StoreWrite, n);
+    std::vector<bool> saved;
+    {
+      ScopedKey lct;
+      if (CreateLct(lct) != ERROR_SUCCESS) {
+        ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);  // the fault is spent
+      }
+      DWORD v = 100;
+      for (const char16_t* name : names) saved.push_back(SetDword(lct.get(), name, ++v) == 0);
+    }
+    const bool triggered = FaultTriggered(FaultPoint::StoreWrite);
+    ResetFaults();
+    DWORD v = 100;
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+      ++v;
+      EXPECT_EQ(ReadBackDword(names[i]), saved[i] ? std::optional<DWORD>(v) : std::nullopt);
+    }
+    if (!triggered) break;
+  }
+}
+
+TEST_F(RegistryFileTest, BlockedTemporaryFileKeepsTheOldFile) {
+  ScopedKey lct;
+  ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(lct.get(), u"source", 1), ERROR_SUCCESS);
+  const std::string before = ReadStoreFile();
+  // A folder where the temporary file must go makes the write fail, even
+  // for root.
+  const std::filesystem::path temp =
+      folder_ / ("registry.txt." + std::to_string(::getpid()) + ".tmp");
+  ASSERT_TRUE(std::filesystem::create_directory(temp));
+  EXPECT_EQ(SetDword(lct.get(), u"source", 2), static_cast<LONG>(ERROR_CANTWRITE));
+  EXPECT_EQ(ReadStoreFile(), before);
+  EXPECT_EQ(QueryDword(lct.get(), u"source"), 1u);
+  std::filesystem::remove(temp);
+  EXPECT_EQ(SetDword(lct.get(), u"source", 3), ERROR_SUCCESS);
+  EXPECT_EQ(ReadBackDword(u"source"), 3u);
+}
+
+TEST_F(RegistryFileTest, ReadOnlyFolderReadsButRefusesWrites) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  {
+    ScopedKey lct;
+    ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(lct.get(), u"source", 1), ERROR_SUCCESS);
+  }
+  ASSERT_EQ(::chmod(folder_.c_str(), 0500), 0);
+  EXPECT_EQ(ReadBackDword(u"source"), 1u);
+  ScopedKey lct;
+  ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+  EXPECT_EQ(SetDword(lct.get(), u"source", 2), static_cast<LONG>(ERROR_CANTWRITE));
+  EXPECT_EQ(QueryDword(lct.get(), u"source"), 1u);
+  ScopedKey sub;
+  EXPECT_EQ(RegCreateKeyExW(lct.get(), u"Sub", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, sub.out(),
+                            nullptr),
+            static_cast<LONG>(ERROR_CANTWRITE));
+}
+
+}  // namespace
+}  // namespace plat::testing
