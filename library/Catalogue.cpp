@@ -1,7 +1,6 @@
 #include "library/Catalogue.h"
 
 #include <cstring>
-#include <limits>
 
 namespace lct {
 
@@ -48,27 +47,6 @@ bool SplitValue(const char* line, std::span<char> value) {
 
 bool IsYes(const char* value) {
   return value != nullptr && (value[0] == 'Y' || value[0] == 'y');
-}
-
-plat::LONG ReadNumber(const char* value) {
-  if (value == nullptr) return 0;
-  while (IsCatalogueSpace(*value)) ++value;
-  bool negative = false;
-  if (*value == '+' || *value == '-') {
-    negative = *value == '-';
-    ++value;
-  }
-  constexpr long long kMax = std::numeric_limits<plat::LONG>::max();
-  constexpr long long kMin = std::numeric_limits<plat::LONG>::min();
-  long long number = 0;
-  for (; *value >= '0' && *value <= '9'; ++value) {
-    number = number * 10 + (*value - '0');
-    if (number > kMax + 1) number = kMax + 1;  // saturated; stays in range
-  }
-  if (negative) number = -number;
-  if (number > kMax) number = kMax;
-  if (number < kMin) number = kMin;
-  return static_cast<plat::LONG>(number);
 }
 
 }  // namespace lct

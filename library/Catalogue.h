@@ -9,7 +9,6 @@
 #include <span>
 
 #include "library/Limits.h"
-#include "platform/core/Types.h"
 
 namespace lct {
 
@@ -28,12 +27,8 @@ bool SplitKey(const char* line, std::span<char> key);
 // `value`, terminated, cut to its size - 1 bytes.
 bool SplitValue(const char* line, std::span<char> value);
 
-// A flag is true when its first byte is "Y" or "y".
+// A flag is true when its first byte is "Y" or "y". Numbers are read as atol
+// reads them, with plat::TextToLong.
 bool IsYes(const char* value);
-
-// A number as atol reads it: leading white space, an optional sign, then the
-// digits up to the first other byte; 0 without digits. Saturates at the
-// limits of a 32-bit value instead of overflowing.
-plat::LONG ReadNumber(const char* value);
 
 }  // namespace lct

@@ -45,10 +45,11 @@ void AppendBreak(RenderOutput& output, TagKind kind) {
     output.cut = !text.empty();
     return;
   }
-  const std::size_t room = output.buffer.size() - 1 - output.length;
+  const std::size_t end = output.buffer.size() - 1;
+  const std::size_t room = output.length < end ? end - output.length : 0;
   const std::size_t count = text.size() < room ? text.size() : room;
   if (count < text.size()) output.cut = true;
-  std::memcpy(output.buffer.data() + output.length, text.data(), count);
+  if (count > 0) std::memcpy(output.buffer.data() + output.length, text.data(), count);
   output.length += count;
   Terminate(output);
   if (kind != TagOther) output.write = output.length;

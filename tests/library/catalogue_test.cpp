@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Strings.h"
+
 namespace lct {
 namespace {
 
@@ -104,9 +106,9 @@ TEST(Values, Numbers) {
       {"99999999999999999999", 2147483647},
       {"-99999999999999999999", -2147483647 - 1},
   };
-  for (const NumberCase& c : cases)
-    EXPECT_EQ(ReadNumber(c.value), c.number) << '"' << c.value << '"';
-  EXPECT_EQ(ReadNumber(nullptr), 0);
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(plat::TextToLong(c.value), c.number) << '"' << c.value << '"';
+  }
 }
 
 }  // namespace
