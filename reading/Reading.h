@@ -35,6 +35,8 @@ void ShowChapter(const char16_t* folder, const char16_t* fileName, int chapter);
 void RenderChapter(const char* chapter, const char* verseSign, bool strong);
 void SetViewText(const char16_t* text);
 void SetViewTextAnsi(const char* text);
+// No name (null or empty), a name that does not fit the 31 characters of a
+// face name, or a font that cannot be made: View gets the stock system font.
 void SetViewFont(const char* faceName);
 // Deletes the stored view font (the main window's shutdown calls it).
 void DeleteViewFont();
