@@ -1,0 +1,195 @@
+#include "tools/import/ModuleWriter.h"
+
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+
+#include "tools/import/PlainText.h"
+
+namespace lct::importer {
+namespace {
+
+std::string Escaped(std::string text, std::size_t* angles) {
+  std::size_t n = ReplaceAngleBrackets(text);
+  if (angles != nullptr) *angles += n;
+  return text;
+}
+
+std::string Tagged(std::string_view open, const std::string& text, std::string_view close) {
+  std::string line(open);
+  line += text;
+  line += close;
+  return line;
+}
+
+void AppendLine(std::vector<std::string>& out, const TextLine& line, std::size_t* angles) {
+  std::string text = Escaped(line.text, angles);
+  switch (line.kind) {
+    case LineKind::Title:
+      out.push_back(Tagged("<h3>", text, "</h3>"));
+      break;
+    case LineKind::Heading:
+      out.push_back(Tagged("<h5>", text, "</h5>"));
+      break;
+    case LineKind::Text:
+      out.push_back(Tagged("<br>", text, ""));
+      break;
+    case LineKind::Verse: {
+      std::string verse(kVerseSign);
+      verse += Escaped(line.label, angles);
+      if (!text.empty()) verse += " " + text;
+      out.push_back(std::move(verse));
+      break;
+    }
+  }
+}
+
+bool HasTitle(const std::vector<TextLine>& lines) {
+  for (const TextLine& line : lines) {
+    if (line.kind == LineKind::Title) return true;
+  }
+  return false;
+}
+
+bool HasText(const std::vector<TextLine>& lines) {
+  for (const TextLine& line : lines) {
+    if (line.kind == LineKind::Text) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string BookFileName(std::size_t index) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%02zu.htm", index + 1);
+  return name;
+}
+
+std::vector<std::string> BookFileLines(const Book& book, const ModuleOptions& options,
+                                       std::string_view moduleName, std::size_t* angles) {
+  std::vector<std::string> out;
+  const std::string name = Escaped(book.fullName, angles);
+  if (options.chapterZero) {
+    out.push_back(Tagged("<h4>", name, "</h4>"));
+    if (!moduleName.empty()) {
+      out.push_back(Tagged("<h5>", Escaped(std::string(moduleName), angles), "</h5>"));
+    }
+    if (!HasTitle(book.preface)) {
+      const std::string& title = book.longName.empty() ? book.fullName : book.longName;
+      out.push_back(Tagged("<h3>", Escaped(title, angles), "</h3>"));
+    }
+    for (const TextLine& line : book.preface) AppendLine(out, line, angles);
+  }
+  bool first = true;
+  for (const Chapter& chapter : book.chapters) {
+    out.push_back(Tagged("<h4>", name + " " + Escaped(chapter.number, angles), "</h4>"));
+    // Without an introduction chapter the book's titles open its first chapter;
+    // the reader shows nothing that stands before the first chapter marker.
+    if (first && !options.chapterZero) {
+      for (const TextLine& line : book.preface) {
+        if (line.kind != LineKind::Text) AppendLine(out, line, angles);
+      }
+    }
+    first = false;
+    for (const TextLine& line : chapter.lines) AppendLine(out, line, angles);
+  }
+  return out;
+}
+
+std::vector<std::string> CatalogueLines(std::string_view moduleName, const ModuleOptions& options,
+                                        const std::vector<BookEntry>& books,
+                                        std::string_view comment) {
+  std::vector<std::string> out;
+  if (!comment.empty()) out.push_back("// " + std::string(comment));
+  out.push_back("BibleName=" + std::string(moduleName));
+  out.push_back("Bible=Y");
+  out.push_back("ChapterSign=" + std::string(kChapterSign));
+  out.push_back("VerseSign=" + std::string(kVerseSign));
+  if (options.strong) out.push_back("StrongNumbers=Y");
+  if (options.chapterZero) out.push_back("ChapterZero=Y");
+  for (const BookEntry& book : books) {
+    out.emplace_back();
+    out.push_back("PathName=" + book.pathName);
+    out.push_back("FullName=" + book.fullName);
+    out.push_back("ShortName=" + book.shortName);
+    out.push_back("ChapterQty=" + std::to_string(book.chapterQty));
+  }
+  return out;
+}
+
+std::string EncodeLines(const std::vector<std::string>& lines, TextEncoder& encoder, bool lf,
+                        std::size_t maxLine, LongLines longLines) {
+  const std::string_view eol = lf ? "\n" : "\r\n";
+  std::string out;
+  for (const std::string& line : lines) {
+    std::string bytes = encoder.Encode(line);
+    std::string_view rest = bytes;
+    while (rest.size() > maxLine) {
+      if (longLines == LongLines::Truncate) {
+        rest = rest.substr(0, maxLine);
+        break;
+      }
+      std::size_t space = rest.rfind(' ', maxLine - 1);
+      std::size_t cut = space == std::string_view::npos || space == 0 ? maxLine : space + 1;
+      out.append(rest.substr(0, cut));
+      out.append(eol);
+      rest.remove_prefix(cut);
+    }
+    out.append(rest);
+    out.append(eol);
+  }
+  return out;
+}
+
+Status WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  if (!file) return Status::Fail("cannot create " + path.string());
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) return Status::Fail("cannot write " + path.string());
+  return Status::Ok();
+}
+
+ModuleWriter::ModuleWriter(std::filesystem::path folder, std::string moduleName,
+                           ModuleOptions options, TextEncoder& encoder)
+    : folder_(std::move(folder)),
+      moduleName_(std::move(moduleName)),
+      options_(options),
+      encoder_(encoder) {}
+
+Result<bool> ModuleWriter::AddBook(const Book& book) {
+  if (book.chapters.empty()) return Result<bool>::Ok(false);
+  BookEntry entry;
+  entry.pathName = BookFileName(entries_.size());
+  entry.fullName = book.fullName;
+  entry.shortName = book.shortName;
+  entry.chapterQty = static_cast<int>(book.chapters.size()) + (options_.chapterZero ? 1 : 0);
+
+  std::size_t angles = 0;
+  std::vector<std::string> lines = BookFileLines(book, options_, moduleName_, &angles);
+  encoder_.Count(Substitution::Angle, angles);
+  std::string bytes = EncodeLines(lines, encoder_, options_.lf, kMaxBookLine, LongLines::Wrap);
+  Status written = WriteFileBytes(folder_ / entry.pathName, bytes);
+  if (!written) return Result<bool>::Fail(written.error);
+
+  totals_.books += 1;
+  if (!options_.chapterZero && HasText(book.preface)) totals_.introductionsLeftOut += 1;
+  totals_.chapters += book.chapters.size();
+  for (const Chapter& chapter : book.chapters) {
+    for (const TextLine& line : chapter.lines) {
+      if (line.kind == LineKind::Verse) totals_.verses += 1;
+    }
+  }
+  entries_.push_back(std::move(entry));
+  return Result<bool>::Ok(true);
+}
+
+Status ModuleWriter::Finish(std::string_view comment) {
+  std::vector<std::string> lines = CatalogueLines(moduleName_, options_, entries_, comment);
+  std::string bytes =
+      EncodeLines(lines, encoder_, options_.lf, kMaxCatalogueLine, LongLines::Truncate);
+  return WriteFileBytes(folder_ / std::string(kCatalogueName), bytes);
+}
+
+}  // namespace lct::importer

@@ -1,0 +1,99 @@
+// lectaria-import: makes a Lectaria module folder from an installed SWORD
+// Bible module or from a folder of USFM files.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+
+#include "tools/import/Convert.h"
+#include "tools/import/SwordSource.h"
+#include "tools/import/TerminalProgress.h"
+#include "tools/import/UsfmFolder.h"
+
+namespace {
+
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr unsigned kDefaultCodePage = 1251;
+
+void Say(const std::string& text) { std::fprintf(stderr, "lectaria-import: %s\n", text.c_str()); }
+
+int ListModules() {
+  for (const lct::importer::SwordModuleInfo& m : lct::importer::ListSwordBibles()) {
+    std::printf("%s\t%s\t%s\n", m.name.c_str(), m.abbreviation.c_str(), m.description.c_str());
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{
+      "Converts an installed SWORD Bible module, or with --usfm a folder of USFM files (one\n"
+      "book a file, UTF-8), into a Lectaria module folder: lectcat.ini and one HTML file per\n"
+      "book, in an 8-bit code page. Characters the code page cannot hold are replaced by their\n"
+      "nearest equivalents and counted in the report on the error stream.",
+      "lectaria-import"};
+  app.set_version_flag("--version", "lectaria-import " LECTARIA_IMPORT_VERSION);
+
+  lct::importer::ConvertOptions options;
+  options.module.codePage = kDefaultCodePage;
+  bool usfm = false;
+  bool list = false;
+  std::string source;
+  std::string outFolder;
+  app.add_flag("--usfm", usfm, "SOURCE is a folder of USFM files");
+  app.add_flag("--strong", options.module.strong,
+               "write Strong's numbers after their words (StrongNumbers=Y)");
+  app.add_flag("--chapter-zero", options.module.chapterZero,
+               "begin every book with an introduction chapter 0 (ChapterZero=Y)");
+  app.add_option("--codepage", options.module.codePage, "code page of the module's files")
+      ->default_val(kDefaultCodePage);
+  app.add_flag("--lf", options.module.lf, "end lines with LF instead of CR LF");
+  app.add_option("--name", options.name,
+                 "the module's name (BibleName); default: the SWORD module's description or "
+                 "the USFM folder's name");
+  app.add_flag("--force", options.force, "write into an output folder that is not empty");
+  app.add_flag("--list", list, "list the installed SWORD Bible modules and exit");
+  app.add_option("SOURCE", source, "SWORD module name or abbreviation (KJV), or the USFM folder");
+  app.add_option("OUTDIR", outFolder, "the module folder to write");
+  app.footer(
+      "USFM: \\va and \\vp alternative verse numbers are left out (verses are numbered by \\v);\n"
+      "footnotes and cross references are left out; headings become lines of their own.\n"
+      "Exit status: 0 done, 1 conversion failed, 2 wrong arguments.");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e);
+    return code == 0 ? 0 : kExitUsage;
+  }
+  if (list) return ListModules();
+  if (source.empty() || outFolder.empty()) {
+    std::fprintf(stderr, "%s\n", app.help().c_str());
+    Say("SOURCE and OUTDIR are needed");
+    return kExitUsage;
+  }
+
+  lct::importer::TerminalProgress progress(stderr, isatty(STDERR_FILENO) != 0);
+  lct::importer::Result<lct::importer::ConvertReport> result =
+      usfm ? lct::importer::ConvertUsfmFolder(source, outFolder, options, &progress)
+           : lct::importer::ConvertSwordModule(source, outFolder, options, &progress);
+  progress.Finish();
+  if (!result) {
+    Say(result.error);
+    return kExitFailed;
+  }
+  const lct::importer::ConvertReport& report = *result.value;
+  Say("wrote " + std::to_string(report.totals.books) + " books, " +
+      std::to_string(report.totals.chapters) + " chapters, " +
+      std::to_string(report.totals.verses) + " verses to " + outFolder + " (code page " +
+      std::to_string(options.module.codePage) + ")");
+  if (report.substitutions.empty()) {
+    Say("every character fits the code page");
+  }
+  for (const std::string& line : report.substitutions) Say(line);
+  for (const std::string& line : report.warnings) Say("warning: " + line);
+  return 0;
+}
