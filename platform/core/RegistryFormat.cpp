@@ -159,7 +159,7 @@ class LineReader {
     while (pos_ < line_.size() && (line_[pos_] == ' ' || line_[pos_] == '\t')) ++pos_;
   }
 
-  // Up to `maxDigits` hex digits (at least one) as a number.
+  // minDigits to maxDigits hex digits as a number.
   std::optional<std::uint32_t> Hex(std::size_t minDigits, std::size_t maxDigits) {
     std::uint32_t value = 0;
     std::size_t digits = 0;

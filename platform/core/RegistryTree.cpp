@@ -26,6 +26,12 @@ bool RegistryNamesEqual(std::u16string_view a, std::u16string_view b) {
   return true;
 }
 
+std::u16string FoldRegistryName(std::u16string_view name) {
+  std::u16string folded(name);
+  for (char16_t& unit : folded) unit = FoldUnit(unit);
+  return folded;
+}
+
 bool IsValidRegistryKeyName(std::u16string_view name) {
   if (name.empty() || name.size() > kMaxRegistryKeyNameLength) return false;
   for (std::size_t i = 0; i < name.size(); ++i) {
@@ -57,51 +63,59 @@ std::optional<std::vector<std::u16string_view>> SplitRegistryPath(std::u16string
 }
 
 RegistryKey* RegistryKey::FindChild(std::u16string_view name) const {
-  for (const auto& child : children_) {
-    if (RegistryNamesEqual(child->name(), name)) return child.get();
-  }
-  return nullptr;
+  const auto it = childIndex_.find(FoldRegistryName(name));
+  return it == childIndex_.end() ? nullptr : children_[it->second].get();
 }
 
 RegistryKey* RegistryKey::GetOrAddChild(std::u16string_view name, bool* created) {
-  if (RegistryKey* existing = FindChild(name)) {
-    *created = false;
-    return existing;
-  }
-  children_.push_back(std::make_unique<RegistryKey>(std::u16string(name)));
-  *created = true;
-  return children_.back().get();
+  const auto [it, added] = childIndex_.try_emplace(FoldRegistryName(name), children_.size());
+  *created = added;
+  if (added) children_.push_back(std::make_unique<RegistryKey>(std::u16string(name)));
+  return children_[it->second].get();
 }
 
 void RegistryKey::RemoveChild(const RegistryKey* child) {
   std::erase_if(children_, [&](const auto& c) { return c.get() == child; });
+  Reindex();
 }
 
 const RegistryValue* RegistryKey::FindValue(std::u16string_view name) const {
-  for (const RegistryValue& value : values_) {
-    if (RegistryNamesEqual(value.name, name)) return &value;
-  }
-  return nullptr;
+  const auto it = valueIndex_.find(FoldRegistryName(name));
+  return it == valueIndex_.end() ? nullptr : &values_[it->second];
 }
 
 void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYTE> data) {
-  for (RegistryValue& value : values_) {
-    if (RegistryNamesEqual(value.name, name)) {
-      value.type = type;
-      value.data = std::move(data);
-      return;
-    }
+  const auto [it, added] = valueIndex_.try_emplace(FoldRegistryName(name), values_.size());
+  if (added) {
+    values_.push_back(RegistryValue{std::u16string(name), type, std::move(data)});
+    return;
   }
-  values_.push_back(RegistryValue{std::u16string(name), type, std::move(data)});
+  RegistryValue& value = values_[it->second];
+  value.type = type;
+  value.data = std::move(data);
 }
 
 void RegistryKey::RemoveValue(std::u16string_view name) {
   std::erase_if(values_, [&](const RegistryValue& v) { return RegistryNamesEqual(v.name, name); });
+  Reindex();
 }
 
 void RegistryKey::Clear() {
   children_.clear();
   values_.clear();
+  Reindex();
+}
+
+// Only undoing a failed change removes entries, so rebuilding is rare.
+void RegistryKey::Reindex() {
+  childIndex_.clear();
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    childIndex_.emplace(FoldRegistryName(children_[i]->name()), i);
+  }
+  valueIndex_.clear();
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    valueIndex_.emplace(FoldRegistryName(values_[i].name), i);
+  }
 }
 
 }  // namespace plat

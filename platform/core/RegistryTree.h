@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -25,7 +26,8 @@ struct RegistryValue {
 };
 
 // Keys and values keep their order of creation, so the file keeps its order
-// from one write to the next.
+// from one write to the next. Both are indexed by their folded names, so a
+// file of many thousand entries still loads in linear time.
 class RegistryKey {
  public:
   explicit RegistryKey(std::u16string name) : name_(std::move(name)) {}
@@ -48,13 +50,18 @@ class RegistryKey {
   void Clear();
 
  private:
+  void Reindex();
+
   std::u16string name_;
   std::vector<std::unique_ptr<RegistryKey>> children_;
   std::vector<RegistryValue> values_;
+  std::unordered_map<std::u16string, std::size_t> childIndex_;
+  std::unordered_map<std::u16string, std::size_t> valueIndex_;
 };
 
 // Names compare ignoring letter case, as the handheld's registry does.
 bool RegistryNamesEqual(std::u16string_view a, std::u16string_view b);
+std::u16string FoldRegistryName(std::u16string_view name);
 
 // A key name: 1 to kMaxRegistryKeyNameLength units, no backslash (the path
 // separator), no control character, no lone surrogate.

@@ -104,6 +104,24 @@ TEST_F(RegistryFileTest, DamagedFilesAreReadAsFarAsTheyAreValid) {
   }
 }
 
+// A file of many entries (damaged by a runaway tool, say) loads in linear
+// time; a quadratic lookup would run into the test's timeout here.
+TEST_F(RegistryFileTest, ManyEntriesLoad) {
+  constexpr int kValues = 200000;
+  constexpr int kKeys = 50000;
+  std::string text(kLct);
+  for (int i = 0; i < kValues; ++i) text += "\"v" + std::to_string(i) + "\"=dword:00000001\n";
+  for (int i = 0; i < kKeys; ++i) text += "[HKEY_CURRENT_USER\\SOFTWARE\\K" + std::to_string(i) + "]\n";
+  WriteStoreFile(text);
+  ResetRegistryForTesting();
+  ScopedKey last;
+  EXPECT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\K49999", 0, KEY_ALL_ACCESS, last.out()),
+            ERROR_SUCCESS);
+  ScopedKey lct;
+  ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+  EXPECT_EQ(QueryDword(lct.get(), u"V199999"), 1u);
+}
+
 TEST_F(RegistryFileTest, NotARegularFile) {
   ASSERT_EQ(::mkfifo(StoreFile().c_str(), 0600), 0);  // would block a plain open
   ScopedKey lct;
