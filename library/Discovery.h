@@ -23,6 +23,9 @@ bool ReadModuleHeader(const char16_t* folder);
 bool IsCommentaryPath(const char16_t* folder);
 void AddSourceToGroup(const char16_t* name, const char16_t* folder, int group);
 
+// Whether ScanProgramFolder is running (its scan-busy flag).
+bool IsScanBusy();
+
 // Clears the scan-busy flag, for test fixtures.
 void ResetDiscovery();
 

@@ -1,0 +1,121 @@
+// The walk of a folder tree that finds module folders.
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "app/base/Progress.h"
+#include "library/Discovery.h"
+#include "library/Limits.h"
+#include "platform/core/DevicePath.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Strings.h"
+
+namespace lct {
+
+namespace {
+
+constexpr const char16_t* kScanText = u"Looking for books";
+constexpr const char16_t* kAllEntries = u"\\*.*";
+constexpr std::size_t kSeparatorUnits = 1;
+// Folder paths and patterns are built in buffers of this size.
+constexpr std::size_t kMaxPathUnits = kTextUnits - 1;
+
+bool gScanBusy = false;
+
+// Clears the scan-busy flag on every way out of ScanProgramFolder.
+class ScanBusyGuard {
+ public:
+  ScanBusyGuard() { gScanBusy = true; }
+  ScanBusyGuard(const ScanBusyGuard&) = delete;
+  ScanBusyGuard& operator=(const ScanBusyGuard&) = delete;
+  ~ScanBusyGuard() { gScanBusy = false; }
+};
+
+class FindHandle {
+ public:
+  explicit FindHandle(plat::HANDLE handle) : handle_(handle) {}
+  FindHandle(const FindHandle&) = delete;
+  FindHandle& operator=(const FindHandle&) = delete;
+  ~FindHandle() {
+    if (is_open()) plat::FindClose(handle_);
+  }
+  bool is_open() const { return handle_ != plat::INVALID_HANDLE_VALUE && handle_ != nullptr; }
+  plat::HANDLE get() const { return handle_; }
+
+ private:
+  plat::HANDLE handle_;
+};
+
+bool IsDotEntry(const char16_t* name) {
+  return std::u16string_view(name) == u"." || std::u16string_view(name) == u"..";
+}
+
+// The folders on the way from the starting folder down to the one being
+// walked. A folder already on it is reached again only through a link that
+// loops, so it is not entered; the same folder reached by two links side by
+// side is on neither's way and is walked twice.
+using FolderTrail = std::vector<plat::FolderId>;
+
+bool IsOnTrail(const FolderTrail& trail, const plat::FolderId& id) {
+  return std::find(trail.begin(), trail.end(), id) != trail.end();
+}
+
+int ScanBelow(const char16_t* folder, FolderTrail& trail) {
+  const std::size_t folderUnits = plat::WideTextLength(folder);
+  if (folderUnits + plat::WideTextLength(kAllEntries) > kMaxPathUnits) return 0;
+  char16_t pattern[kTextUnits] = {};
+  plat::wsprintfW(pattern, u"%s\\*.*", folder);
+
+  plat::WIN32_FIND_DATAW entry;
+  FindHandle find(plat::FindFirstFileW(pattern, &entry));
+  if (!find.is_open()) return 0;
+  SetProgressText(kScanText);
+
+  int count = 0;
+  do {
+    if ((entry.dwFileAttributes & plat::FILE_ATTRIBUTE_DIRECTORY) == 0) continue;
+    if (IsDotEntry(entry.cFileName)) continue;
+    // A path that does not fit its buffer is skipped with all below it.
+    if (folderUnits + kSeparatorUnits + plat::WideTextLength(entry.cFileName) > kMaxPathUnits) continue;
+    char16_t subfolder[kTextUnits] = {};
+    plat::wsprintfW(subfolder, u"%s\\%s", folder, entry.cFileName);
+
+    plat::FolderId id;
+    if (!plat::GetFolderId(subfolder, &id) || IsOnTrail(trail, id)) continue;
+    if (ReadModuleHeader(subfolder)) ++count;
+    trail.push_back(id);
+    count += ScanBelow(subfolder, trail);
+    trail.pop_back();
+  } while (plat::FindNextFileW(find.get(), &entry));
+  return count;
+}
+
+}  // namespace
+
+int ScanProgramFolder() {
+  if (gScanBusy) return 0;
+  const ScanBusyGuard busy;
+
+  char16_t folder[kTextUnits] = {};
+  const plat::DWORD units = plat::GetModuleFileNameW(nullptr, folder, kTextUnits);
+  // A path cut to fit the buffer would name another folder.
+  if (units == 0 || units >= kTextUnits) return 0;
+  const std::size_t separator = std::u16string_view(folder).rfind(u'\\');
+  folder[separator == std::u16string_view::npos ? 0 : separator] = u'\0';
+  return ScanFolder(folder);
+}
+
+int ScanFolder(const char16_t* folder) {
+  if (folder == nullptr) return 0;
+  FolderTrail trail;
+  plat::FolderId start;
+  if (plat::GetFolderId(folder, &start)) trail.push_back(start);
+  return ScanBelow(folder, trail);
+}
+
+bool IsScanBusy() { return gScanBusy; }
+
+void ResetDiscovery() { gScanBusy = false; }
+
+}  // namespace lct
