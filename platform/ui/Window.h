@@ -18,7 +18,10 @@
 // default focus".
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/core/Types.h"
 #include "platform/ui/Messages.h"
@@ -106,7 +109,9 @@ LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
 int GetClassNameW(HWND window, LPWSTR buffer, int maxCount);
 
 inline constexpr UINT GW_HWNDFIRST = 0;
+inline constexpr UINT GW_HWNDLAST = 1;
 inline constexpr UINT GW_HWNDNEXT = 2;
+inline constexpr UINT GW_HWNDPREV = 3;
 inline constexpr UINT GW_OWNER = 4;
 inline constexpr UINT GW_CHILD = 5;
 inline constexpr int GWL_STYLE = -16;
@@ -115,6 +120,12 @@ inline constexpr int GWLP_WNDPROC = -4;
 inline constexpr int GWLP_ID = -12;
 inline constexpr int GWLP_USERDATA = -21;
 inline constexpr int DWLP_MSGRESULT = 0;
+inline constexpr int DWLP_DLGPROC = static_cast<int>(sizeof(LRESULT));
+inline constexpr int DWLP_USER = DWLP_DLGPROC + static_cast<int>(sizeof(DLGPROC));
+
+inline constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
+inline constexpr DWORD ERROR_CANNOT_FIND_WND_CLASS = 1407;
+inline constexpr DWORD ERROR_CLASS_ALREADY_EXISTS = 1410;
 
 BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window);  // the window and all its parents shown
@@ -158,9 +169,36 @@ T* GetModel(HWND window) {
   return dynamic_cast<T*>(GetWindowModel(window));
 }
 
+// Layer extensions for the back ends and tests.
+
+// The screen's size in pixels (default 240 x 320); GetSystemMetrics reports
+// it and CW_USEDEFAULT places the main window by it.
+void SetScreenSize(int width, int height);
+
+// The window tree, topmost first: a window's children, and the top-level
+// windows (owned or not). A new child goes below its siblings, so children
+// stand in creation order until one is brought to the top; a new top-level
+// window goes on top.
+std::vector<HWND> ChildWindows(HWND parent);
+std::vector<HWND> TopLevelWindows();
+std::size_t WindowCount();
+
+// Repaint requests (UpdateWindow, InvalidateRect, MoveWindow with repaint).
+// The count per window lives as long as the window; the log keeps the most
+// recent requests in order, up to kRepaintLogCapacity of them.
+inline constexpr std::size_t kRepaintLogCapacity = 4096;
+int RepaintRequests(HWND window);
+std::uint64_t TotalRepaintRequests();
+std::vector<HWND> RepaintLog();
+void ClearRepaintLog();
+
 // Layer extension: resets the whole window system (all windows, classes
 // other than the built-in ones, the queue, focus, counters) so no test
-// depends on another's leftovers.
+// depends on another's leftovers. Windows are forgotten without WM_DESTROY,
+// as at the end of a process; graphics objects, dialogs, scripted input,
+// the shell's state, the screen size and the back end (headless again) are
+// reset too. Handles are still never reused. Resources stay registered
+// (Resources.h has its own reset).
 void ResetWindowSystem();
 
 }  // namespace plat

@@ -1,0 +1,21 @@
+// One reset for the whole window system, for test fixtures.
+#include "platform/ui/Backend.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/WindowInternal.h"
+#include "platform/ui/headless/Headless.h"
+
+namespace plat {
+
+void ResetWindowSystem() {
+  detail::ResetWindowTable();
+  detail::ResetQueue();
+  detail::ResetDialogs();
+  detail::ResetClasses();
+  detail::ResetGdiObjects();
+  detail::ResetScriptState();
+  detail::ResetShell();
+  SetBackend(nullptr);
+  headless::Reset();
+}
+
+}  // namespace plat
