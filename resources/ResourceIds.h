@@ -25,12 +25,16 @@ inline constexpr int IDD_ABOUT = 103;
 inline constexpr int IDD_PROGRESS = 110;
 inline constexpr int IDD_FOLDERCHOOSER = 111;
 inline constexpr int IDD_BOOKRANGE = 112;
+inline constexpr int IDD_RANGE = IDD_BOOKRANGE;
 
-// Items of the dialogs.
+// Items of the dialogs; an item without an id of its own has IDC_STATIC.
+inline constexpr int IDC_STATIC = -1;
 inline constexpr int IDC_CONTACT = 1001;
 inline constexpr int IDC_PROGRESSTEXT = 1007;
 inline constexpr int IDC_PROGRESSBAR = 1008;
 inline constexpr int IDC_FOLDERTREE = 1009;
+inline constexpr int IDC_RANGEFIRST = 1011;
+inline constexpr int IDC_RANGELAST = 1012;
 
 // Controls of the main window.
 inline constexpr int IDC_SOURCELIST = 110;
