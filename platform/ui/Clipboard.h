@@ -19,7 +19,8 @@ int ClipboardWriteCount();
 using ClipboardListener = std::function<void(std::u16string_view text)>;
 void SetClipboardListener(ClipboardListener listener);
 
-// Empties the clipboard, zeroes the count and drops the listener.
+// Empties the clipboard, zeroes the count and drops the listener
+// (ResetWindowSystem does this too).
 void ResetClipboard();
 
 }  // namespace plat

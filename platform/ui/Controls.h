@@ -84,6 +84,7 @@ HBRUSH RequestStaticColors(HWND staticWindow, HDC dc);
 void SetControlCreationFailure(LPCWSTR className, int nthCreation);
 // The next creation of a built-in control with this control id fails.
 void SetControlCreationFailureForId(int controlId);
+// ResetWindowSystem clears them too.
 void ResetControlTestSwitches();
 
 }  // namespace plat

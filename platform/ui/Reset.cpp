@@ -1,5 +1,7 @@
 // One reset for the whole window system, for test fixtures.
 #include "platform/ui/Backend.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/WindowInternal.h"
 #include "platform/ui/headless/Headless.h"
@@ -16,6 +18,8 @@ void ResetWindowSystem() {
   detail::ResetShell();
   SetBackend(nullptr);
   headless::Reset();
+  ResetControlTestSwitches();
+  ResetClipboard();
 }
 
 }  // namespace plat

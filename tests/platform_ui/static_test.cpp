@@ -1,4 +1,6 @@
 // Statics: SS_NOTIFY taps, icons and the colours asked from the parent.
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Resources.h"
 #include "tests/platform_ui/control_fixture.h"
 
 namespace controls_test {
@@ -40,17 +42,28 @@ TEST_F(StaticTest, ColoursAreTheParentsAnswerToCtlColorStatic) {
   EXPECT_EQ(RequestStaticColors(nullptr, dc), nullptr);
 }
 
-TEST_F(StaticTest, IconStaticsKeepTheirIcon) {
+TEST_F(StaticTest, AnIconStaticLoadsItsIconAndKeepsTheOneItIsGiven) {
+  IconTemplate picture;
+  IconImage image;
+  image.width = 16;
+  image.height = 16;
+  image.pixels.assign(16 * 16, 0);
+  picture.images.push_back(image);
+  RegisterResource(101, picture);
   HWND icon = CreateWindowExW(0, WC_STATICW, MAKEINTRESOURCEW(101), WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0, 21, 20,
                               parent_, nullptr, nullptr, nullptr);
   ASSERT_NE(icon, nullptr);
   ASSERT_NE(GetModel<StaticModel>(icon), nullptr);
   EXPECT_EQ(GetModel<StaticModel>(icon)->iconId, 101);
+  const LRESULT loaded = SendMessageW(icon, STM_GETICON, 0, 0);
+  EXPECT_NE(loaded, 0);
+  EXPECT_EQ(loaded, reinterpret_cast<LRESULT>(LoadIconW(nullptr, MAKEINTRESOURCEW(101))));
   HWND named = Make(WC_STATICW, SS_ICON, 2, u"#112");
   EXPECT_EQ(GetModel<StaticModel>(named)->iconId, 112);
   auto* handle = reinterpret_cast<HICON>(std::uintptr_t{0x1C});
-  EXPECT_EQ(SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(handle), 0), 0);
+  EXPECT_EQ(SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(handle), 0), loaded);
   EXPECT_EQ(SendMessageW(icon, STM_GETICON, 0, 0), reinterpret_cast<LRESULT>(handle));
+  ResetResources();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the parent; its colours are the parent's answer to WM_CTLCOLORSTATIC.
 #include <memory>
 
+#include "platform/ui/Gdi.h"
 #include "platform/ui/controls/ControlCommon.h"
 
 namespace plat {
@@ -52,7 +53,17 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (CreationShouldFail(window, WC_STATICW)) return -1;
     auto model = std::make_unique<StaticModel>();
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
-    if ((style & SS_TYPEMASK) == SS_ICON) TakeIconName(*model, lParam);
+    if ((style & SS_TYPEMASK) == SS_ICON) {
+      // As the classic static does, it loads its own (shared) icon.
+      TakeIconName(*model, lParam);
+      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+      HINSTANCE instance = create ? create->hInstance : nullptr;
+      if (model->iconId != 0) {
+        model->icon = LoadIconW(instance, MAKEINTRESOURCEW(model->iconId));
+      } else if (!model->iconName.empty()) {
+        model->icon = LoadIconW(instance, model->iconName.c_str());
+      }
+    }
     SetWindowModel(window, std::move(model));
     return 0;
   }
