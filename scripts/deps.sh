@@ -2,7 +2,8 @@
 # Installs what building and testing Lectaria needs on Debian 12.
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
-packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libsword-dev pkg-config "$@")
+packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libsword-dev pkg-config
+          libfltk1.3-dev fonts-dejavu-core xvfb xdotool imagemagick "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

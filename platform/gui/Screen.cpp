@@ -1,0 +1,163 @@
+#include "platform/gui/Screen.h"
+
+#include <FL/Fl.H>
+
+#include <algorithm>
+
+#include "platform/gui/FltkOwnership.h"
+#include "platform/gui/LabelText.h"
+
+namespace plat::gui {
+
+namespace {
+
+constexpr double kSlideStepSeconds = 1.0 / 60;
+constexpr int kSlideSteps = 8;
+constexpr Fl_Color kDeskColor = FL_WHITE;
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(int w, int h) : Fl_Double_Window(w, h, kScreenWindowTitle) {}
+
+void ScreenWindow::OnClose(std::function<void()> listener) {
+  onClose_ = std::move(listener);
+  callback(
+      [](Fl_Widget*, void* data) {
+        auto* window = static_cast<ScreenWindow*>(data);
+        // Escape also lands here in FLTK; only the desktop's close button counts.
+        if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
+          return;
+        }
+        if (window->onClose_) {
+          window->onClose_();
+        }
+      },
+      this);
+}
+
+int ScreenWindow::handle(int event) {
+  if (event == FL_KEYBOARD && onKey_) {
+    const int key = Fl::event_key();
+    HardwareKey pressed;
+    if (Fl::event_length() > 0 && key != FL_BackSpace && key != FL_Enter && key != FL_KP_Enter &&
+        key != FL_Escape && key != FL_Tab) {
+      pressed.text = FromUtf8(std::string_view(Fl::event_text(), Fl::event_length()));
+    } else {
+      pressed.key = key;
+    }
+    onKey_(pressed);
+    return 1;
+  }
+  return Fl_Double_Window::handle(event);
+}
+
+Screen::Screen(const ScreenOptions& options)
+    : options_(options),
+      scale_(options.scale),
+      layout_(LayoutScreen(options.width, options.height)) {
+  Fl_Group::current(nullptr);
+  window_ = std::make_unique<ScreenWindow>(scale_.ToDesktop(options.width),
+                                           scale_.ToDesktop(options.height));
+  window_->end();
+  window_->color(kDeskColor);
+  const Box top = ToDesktop(layout_.topBar);
+  const Box menu = ToDesktop(layout_.menuBar);
+  const Box panel = ToDesktop(layout_.panel);
+  top_ = &AddChild<TopBar>(*window_, top.x, top.y, top.w, top.h, scale_);
+  menu_ = &AddChild<MenuBar>(*window_, menu.x, menu.y, menu.w, menu.h, scale_);
+  panelWindow_ = &AddChild<Fl_Double_Window>(*window_, panel.x, panel.y, panel.w, panel.h);
+  panelWindow_->end();
+  panel_ = &AddChild<InputPanel>(*panelWindow_, 0, 0, panel.w, panel.h, scale_);
+  panelWindow_->hide();
+  popups_ = std::make_unique<PopupHost>(*window_, scale_);
+  menu_->OnPanelButton([this] { ShowPanel(!panelShown_); });
+}
+
+Screen::~Screen() {
+  Fl::remove_timeout(SlideStep, this);
+  popups_.reset();  // before the window that holds the popup
+}
+
+void Screen::Show() {
+  window_->show();
+  if (!panelShown_) {
+    panelWindow_->hide();
+  }
+}
+
+Box Screen::PopupBounds() const {
+  const Box menu = ToDesktop(layout_.menuBar);
+  return {0, 0, menu.w, menu.y};
+}
+
+void Screen::PlacePanel(int desktopY) {
+  const Box panel = ToDesktop(layout_.panel);
+  // Clipped by the menu bar's top while it slides: the window is cut to what
+  // has come out so far.
+  const int bottom = ToDesktop(layout_.menuBar).y;
+  const int height = std::max(1, std::min(panel.h, bottom - desktopY));
+  panelWindow_->resize(panel.x, desktopY, panel.w, height);
+  panel_->resize(0, 0, panel.w, panel.h);
+}
+
+void Screen::ShowPanel(bool shown, bool animate) {
+  menu_->SetPanelShown(shown);
+  if (shown == panelShown_ && !sliding_) {
+    return;
+  }
+  panelShown_ = shown;
+  Fl::remove_timeout(SlideStep, this);
+  sliding_ = false;
+  const Box panel = ToDesktop(layout_.panel);
+  if (!shown) {
+    panelWindow_->hide();
+    return;
+  }
+  if (animate && window_->shown()) {
+    sliding_ = true;
+    slideY_ = ToDesktop(layout_.menuBar).y - std::max(1, panel.h / kSlideSteps);
+    PlacePanel(slideY_);
+    Fl::add_timeout(kSlideStepSeconds, SlideStep, this);
+  } else {
+    PlacePanel(panel.y);
+  }
+  panelWindow_->show();
+  if (Fl_Window* popup = popups_->Current(); popup && popups_->IsOpen()) {
+    popup->show();
+  }
+}
+
+void Screen::SlideStep(void* data) {
+  auto* screen = static_cast<Screen*>(data);
+  const Box panel = screen->ToDesktop(screen->layout_.panel);
+  screen->slideY_ = std::max(panel.y, screen->slideY_ - std::max(1, panel.h / kSlideSteps));
+  screen->PlacePanel(screen->slideY_);
+  if (screen->slideY_ > panel.y) {
+    Fl::repeat_timeout(kSlideStepSeconds, SlideStep, data);
+  } else {
+    screen->sliding_ = false;
+  }
+}
+
+Fl_Double_Window& Screen::AddWindow(const Box& logical) {
+  const Box place = ToDesktop(logical);
+  Fl_Double_Window& window =
+      AddChild<Fl_Double_Window>(*window_, place.x, place.y, place.w, place.h);
+  window.end();
+  // Before the panel and the popups, so they stay on top in the group too.
+  window_->insert(window, window_->find(panelWindow_));
+  return window;
+}
+
+void Screen::RemoveWindow(Fl_Double_Window& window) { RemoveChild(window); }
+
+void Screen::Restack() {
+  if (panelShown_) {
+    panelWindow_->show();
+  }
+  if (Fl_Window* popup = popups_->Current(); popup && popups_->IsOpen()) {
+    popup->show();
+  }
+}
+
+}  // namespace plat::gui

@@ -1,0 +1,101 @@
+// The desktop window that stands for the handheld's screen.
+//
+// It holds the top bar, the menu bar, the windows of the program (each a
+// child window, so that one painting cannot show through another), the input
+// panel and the popups, stacked in that order. Sizes are given in logical
+// pixels and drawn at the scale.
+#pragma once
+
+#include <FL/Fl_Double_Window.H>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/gui/Bars.h"
+#include "platform/gui/InputPanel.h"
+#include "platform/gui/Popups.h"
+#include "platform/gui/ScreenGeometry.h"
+
+namespace plat::gui {
+
+inline constexpr const char* kScreenWindowTitle = "Lectaria";
+
+// What the desktop window passes on: keys typed on the hardware keyboard
+// (text as UTF-16, or an FLTK key code for keys without text), and the
+// desktop's close button.
+struct HardwareKey {
+  int key = 0;  // FLTK key code (FL_BackSpace, FL_Enter, ...) or 0 for text
+  std::u16string text;
+};
+
+class ScreenWindow : public Fl_Double_Window {
+ public:
+  ScreenWindow(int w, int h);
+  void OnKey(std::function<void(const HardwareKey&)> listener) { onKey_ = std::move(listener); }
+  void OnClose(std::function<void()> listener);
+
+ protected:
+  int handle(int event) override;
+
+ private:
+  std::function<void(const HardwareKey&)> onKey_;
+  std::function<void()> onClose_;
+};
+
+class Screen {
+ public:
+  explicit Screen(const ScreenOptions& options);
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  ScreenWindow& Window() { return *window_; }
+  const Scale& GetScale() const { return scale_; }
+  const ScreenOptions& Options() const { return options_; }
+  const ScreenLayout& Layout() const { return layout_; }  // logical pixels
+  Box ToDesktop(const Box& logical) const { return scale_.ToDesktop(logical); }
+
+  TopBar& Top() { return *top_; }
+  MenuBar& Menu() { return *menu_; }
+  InputPanel& Panel() { return *panel_; }
+  PopupHost& Popups() { return *popups_; }
+
+  void SetTitle(std::u16string_view title) { top_->SetTitle(title); }
+  // Shows the input panel above the menu bar (sliding up when `animate`)
+  // or hides it.
+  void ShowPanel(bool shown, bool animate = true);
+  bool PanelShown() const { return panelShown_; }
+  // True once a slide has reached its place.
+  bool PanelSettled() const { return !sliding_; }
+  // The part of the screen a popup may cover: all of it but the menu bar.
+  Box PopupBounds() const;
+
+  // A window of the program, as a child window at a place in logical pixels.
+  // The screen owns it; it goes when the screen goes or RemoveWindow is called.
+  Fl_Double_Window& AddWindow(const Box& logical);
+  void RemoveWindow(Fl_Double_Window& window);
+  // Puts the panel and the open popup back on top after a window was shown.
+  void Restack();
+
+  void Show();
+
+ private:
+  ScreenOptions options_;
+  Scale scale_;
+  ScreenLayout layout_;
+  std::unique_ptr<ScreenWindow> window_;
+  TopBar* top_ = nullptr;            // the widgets below are owned by window_
+  MenuBar* menu_ = nullptr;
+  Fl_Double_Window* panelWindow_ = nullptr;
+  InputPanel* panel_ = nullptr;
+  std::unique_ptr<PopupHost> popups_;
+  bool panelShown_ = false;
+  bool sliding_ = false;
+  int slideY_ = 0;  // desktop y of the panel window while it slides
+
+  static void SlideStep(void* data);
+  void PlacePanel(int desktopY);
+};
+
+}  // namespace plat::gui

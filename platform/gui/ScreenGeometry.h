@@ -1,0 +1,95 @@
+// The emulated screen: its size in logical pixels, the scale at which it is
+// drawn on the desktop, and where the bars, the input panel and popups go.
+//
+// Logical pixels are the platform's pixels (GetSystemMetrics, window
+// rectangles); desktop pixels are FLTK's. Nothing here needs a display.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat::gui {
+
+inline constexpr int kDefaultScreenWidth = 240;
+inline constexpr int kDefaultScreenHeight = 320;
+inline constexpr int kDefaultScale = 2;
+inline constexpr int kMinScreenSide = 160;
+inline constexpr int kMaxScreenSide = 2048;
+inline constexpr int kMaxScale = 6;
+
+// The handheld's bars, in logical pixels.
+inline constexpr int kTopBarHeight = 26;
+inline constexpr int kMenuBarHeight = 26;
+
+// Text and control sizes in logical pixels (an FLTK font size is roughly the
+// line height in pixels).
+inline constexpr int kUiFontSize = 11;
+inline constexpr int kTitleFontSize = 12;
+inline constexpr int kScrollbarWidth = 11;
+// The input panel is a third as tall as the screen is wide (80 on a
+// 240-pixel screen), and never more than half the room between the bars.
+inline constexpr int kPanelHeightDivisor = 3;
+
+struct ScreenOptions {
+  int width = kDefaultScreenWidth;
+  int height = kDefaultScreenHeight;
+  int scale = kDefaultScale;
+};
+
+// "--screen WxH" and "--scale N" (also "--screen=WxH", "--scale=N") are taken
+// out of the arguments; the others are left in `rest` in their order.
+struct ParsedOptions {
+  ScreenOptions options;
+  std::vector<std::string> rest;
+  std::string error;  // empty when the arguments were good
+};
+ParsedOptions ParseScreenOptions(const std::vector<std::string>& args);
+bool ParseScreenSize(std::string_view text, int& width, int& height);
+
+// A rectangle in whichever unit the caller says.
+struct Box {
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  int Right() const { return x + w; }
+  int Bottom() const { return y + h; }
+  bool Contains(int px, int py) const { return px >= x && px < Right() && py >= y && py < Bottom(); }
+  bool operator==(const Box&) const = default;
+};
+
+class Scale {
+ public:
+  explicit Scale(int factor = kDefaultScale) : factor_(factor < 1 ? 1 : factor) {}
+  int Factor() const { return factor_; }
+  int ToDesktop(int logical) const { return logical * factor_; }
+  Box ToDesktop(const Box& logical) const;
+  // Rounds towards minus infinity, so a click anywhere on a scaled pixel
+  // lands on that logical pixel.
+  int ToLogical(int desktop) const;
+  int FontSize(int logicalSize) const { return ToDesktop(logicalSize); }
+  int UiFontSize() const { return FontSize(kUiFontSize); }
+  int ScrollbarWidth() const { return ToDesktop(kScrollbarWidth); }
+
+ private:
+  int factor_;
+};
+
+// Where the parts of the screen are, in logical pixels.
+struct ScreenLayout {
+  Box screen;
+  Box topBar;
+  Box menuBar;
+  Box client;  // between the bars: the main window's place
+  Box panel;   // the input panel when shown: above the menu bar
+};
+ScreenLayout LayoutScreen(int width, int height);
+int PanelHeight(int width, int height);
+
+// Places a popup (a drop-down list, a menu) of `width` x `wantedHeight` next to
+// `anchor`, below or above it as `preferUp` says when there is room, else on
+// the side with more room, cut to fit. The result always lies in `bounds`.
+Box PlacePopup(const Box& anchor, const Box& bounds, int width, int wantedHeight, bool preferUp);
+
+}  // namespace plat::gui

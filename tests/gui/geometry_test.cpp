@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/gui/ScreenGeometry.h"
+
+namespace plat::gui {
+namespace {
+
+struct OptionsCase {
+  std::vector<std::string> args;
+  int width;
+  int height;
+  int scale;
+  std::vector<std::string> rest;
+  bool error;
+};
+
+class OptionsTest : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(OptionsTest, Parses) {
+  const OptionsCase& c = GetParam();
+  const ParsedOptions parsed = ParseScreenOptions(c.args);
+  EXPECT_EQ(!parsed.error.empty(), c.error) << parsed.error;
+  if (!c.error) {
+    EXPECT_EQ(parsed.options.width, c.width);
+    EXPECT_EQ(parsed.options.height, c.height);
+    EXPECT_EQ(parsed.options.scale, c.scale);
+    EXPECT_EQ(parsed.rest, c.rest);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, OptionsTest,
+    ::testing::Values(OptionsCase{{}, 240, 320, 2, {}, false},
+                      OptionsCase{{"--screen", "480x640", "--scale", "1"}, 480, 640, 1, {}, false},
+                      OptionsCase{{"--screen=320X240", "x", "--scale=3"}, 320, 240, 3, {"x"}, false},
+                      OptionsCase{{"--headless", "--screen", "240x320"}, 240, 320, 2, {"--headless"}, false},
+                      OptionsCase{{"--screen"}, 0, 0, 0, {}, true},
+                      OptionsCase{{"--screen", "240"}, 0, 0, 0, {}, true},
+                      OptionsCase{{"--screen", "240x32"}, 0, 0, 0, {}, true},
+                      OptionsCase{{"--screen", "240x320x2"}, 0, 0, 0, {}, true},
+                      OptionsCase{{"--scale", "0"}, 0, 0, 0, {}, true},
+                      OptionsCase{{"--scale", "2.5"}, 0, 0, 0, {}, true},
+                      OptionsCase{{"--scale", "7"}, 0, 0, 0, {}, true}));
+
+TEST(ScaleTest, ConvertsBothWays) {
+  const Scale scale(3);
+  EXPECT_EQ(scale.ToDesktop(26), 78);
+  EXPECT_EQ(scale.ToDesktop(Box{1, 2, 3, 4}), (Box{3, 6, 9, 12}));
+  EXPECT_EQ(scale.ToLogical(0), 0);
+  EXPECT_EQ(scale.ToLogical(2), 0);
+  EXPECT_EQ(scale.ToLogical(3), 1);
+  EXPECT_EQ(scale.ToLogical(-1), -1);
+  EXPECT_EQ(scale.ToLogical(-3), -1);
+  EXPECT_EQ(scale.ToLogical(-4), -2);
+  EXPECT_EQ(Scale(0).Factor(), 1);
+  EXPECT_EQ(scale.ScrollbarWidth(), 3 * kScrollbarWidth);
+}
+
+TEST(ScreenLayoutTest, BarsClientAndPanel) {
+  const ScreenLayout small = LayoutScreen(240, 320);
+  EXPECT_EQ(small.topBar, (Box{0, 0, 240, 26}));
+  EXPECT_EQ(small.menuBar, (Box{0, 294, 240, 26}));
+  EXPECT_EQ(small.client, (Box{0, 26, 240, 268}));
+  EXPECT_EQ(small.panel, (Box{0, 214, 240, 80}));
+  const ScreenLayout wide = LayoutScreen(480, 640);
+  EXPECT_EQ(wide.panel, (Box{0, 454, 480, 160}));
+  // A short, wide screen keeps room above the panel.
+  const ScreenLayout landscape = LayoutScreen(640, 240);
+  EXPECT_EQ(landscape.panel.h, (240 - 52) / 2);
+  EXPECT_EQ(landscape.panel.Bottom(), landscape.menuBar.y);
+}
+
+struct PlaceCase {
+  Box anchor;
+  int width;
+  int height;
+  bool preferUp;
+  Box expected;
+};
+
+class PlacePopupTest : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(PlacePopupTest, StaysInBounds) {
+  const Box bounds{0, 0, 480, 588};
+  const PlaceCase& c = GetParam();
+  const Box placed = PlacePopup(c.anchor, bounds, c.width, c.height, c.preferUp);
+  EXPECT_EQ(placed, c.expected);
+  EXPECT_GE(placed.x, bounds.x);
+  EXPECT_GE(placed.y, bounds.y);
+  EXPECT_LE(placed.Right(), bounds.Right());
+  EXPECT_LE(placed.Bottom(), bounds.Bottom());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlacePopupTest,
+    ::testing::Values(
+        // Below when it fits.
+        PlaceCase{{10, 50, 200, 40}, 200, 300, false, {10, 90, 200, 300}},
+        // Not below: above.
+        PlaceCase{{10, 400, 200, 40}, 200, 300, false, {10, 100, 200, 300}},
+        // Fits nowhere: the larger side, cut.
+        PlaceCase{{10, 200, 200, 40}, 200, 500, false, {10, 240, 200, 348}},
+        PlaceCase{{10, 400, 200, 40}, 200, 500, false, {10, 0, 200, 400}},
+        // A menu from the menu bar goes up.
+        PlaceCase{{0, 588, 80, 52}, 250, 150, true, {0, 438, 250, 150}},
+        // Too wide: moved left, then cut to the bounds.
+        PlaceCase{{400, 50, 80, 40}, 200, 100, false, {280, 90, 200, 100}},
+        PlaceCase{{0, 50, 80, 40}, 900, 100, false, {0, 90, 480, 100}}));
+
+}  // namespace
+}  // namespace plat::gui
