@@ -1,0 +1,180 @@
+// The reading controls on a headless parent, a fresh device root per test,
+// and readers for what the lists, the view and the progress window hold.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/base/AppWindows.h"
+#include "app/base/Progress.h"
+#include "library/Discovery.h"
+#include "library/ItemStore.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/DevicePath.h"
+#include "platform/core/FaultInjection.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Window.h"
+#include "reading/Reading.h"
+#include "resources/AppResources.h"
+#include "resources/ResourceIds.h"
+
+namespace reading_test {
+
+// Device folder of the module the tests write.
+inline constexpr const char16_t* kModule = u"\\Texts\\Bible";
+inline constexpr std::string_view kModuleHost = "Texts/Bible";
+
+// Bytes as UTF-16 units one for one: enough for ASCII expectations.
+inline std::u16string Wide(std::string_view bytes) { return {bytes.begin(), bytes.end()}; }
+
+class ReadingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lectaria-reading-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    ASSERT_TRUE(plat::SetDeviceRoot(root_.string()));
+    ASSERT_TRUE(plat::SetAnsiCodePage(1251));
+    plat::ResetFaults();
+    plat::ResetWindowSystem();
+    plat::ResetControlTestSwitches();
+    lct::ResetAppWindows();
+    lct::ResetItemStores();
+    lct::ResetProgress();
+    lct::ResetDiscovery();
+    lct::ResetReadingState();
+    lct::RegisterAppResources(nullptr);
+
+    plat::WNDCLASSW wndClass;
+    wndClass.lpfnWndProc = plat::DefWindowProcW;
+    wndClass.lpszClassName = u"ReadingTestParent";
+    ASSERT_NE(plat::RegisterClassW(&wndClass), 0);
+    parent_ = plat::CreateWindowExW(0, u"ReadingTestParent", u"Lectaria", plat::WS_OVERLAPPED | plat::WS_VISIBLE,
+                                    0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(parent_, nullptr);
+    lct::AppWindows& app = lct::App();
+    app.MainWindow = parent_;
+    app.SourceList = MakeList(lct::IDC_SOURCELIST);
+    app.BookList = MakeList(lct::IDC_BOOKLIST);
+    app.ChapterList = MakeList(lct::IDC_CHAPTERLIST);
+    app.View = plat::CreateWindowExW(0, plat::WC_RICHINKW, u"",
+                                     plat::WS_CHILD | plat::WS_VISIBLE | plat::WS_BORDER | plat::WS_VSCROLL |
+                                         plat::ES_READONLY,
+                                     10, 80, 220, 200, parent_, nullptr, nullptr, nullptr);
+    ASSERT_NE(app.SourceList, nullptr);
+    ASSERT_NE(app.BookList, nullptr);
+    ASSERT_NE(app.ChapterList, nullptr);
+    ASSERT_NE(app.View, nullptr);
+    lct::ResetSourceList();  // the three group headers
+  }
+
+  void TearDown() override {
+    lct::CloseProgress();
+    lct::ResetItemStores();
+    lct::ResetReadingState();
+    lct::ResetProgress();
+    lct::ResetAppWindows();
+    plat::ResetWindowSystem();
+    plat::ResetFaults();
+    plat::ResetDeviceRoot();
+    plat::ResetAnsiCodePageForTesting();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+
+  plat::HWND MakeList(int id) {
+    return plat::CreateWindowExW(0, plat::WC_COMBOBOXW, u"",
+                                 plat::WS_CHILD | plat::WS_VISIBLE | plat::WS_VSCROLL | plat::CBS_DROPDOWNLIST, 10,
+                                 10, 100, 20, parent_,
+                                 reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
+  }
+
+  void WriteFile(std::string_view relative, std::string_view bytes) const {
+    const std::filesystem::path path = root_ / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  void WriteCatalogue(std::string_view text) const {
+    WriteFile(std::string(kModuleHost) + "/lectcat.ini", text);
+  }
+  void WriteBook(std::string_view name, std::string_view text) const {
+    WriteFile(std::string(kModuleHost) + "/" + std::string(name), text);
+  }
+
+  // Lists the module under the first group header and selects it.
+  void AddModule() const {
+    ASSERT_TRUE(lct::AddSource(u"Bible", kModule, 1));
+    SelectItem(lct::App().SourceList, 1);
+  }
+
+  static void SelectItem(plat::HWND list, int index) {
+    plat::SendMessageW(list, plat::CB_SETCURSEL, static_cast<plat::WPARAM>(index), 0);
+  }
+  static int Selection(plat::HWND list) {
+    return static_cast<int>(plat::SendMessageW(list, plat::CB_GETCURSEL, 0, 0));
+  }
+
+  static std::vector<std::u16string> Items(plat::HWND list) {
+    std::vector<std::u16string> texts;
+    if (const auto* model = plat::GetModel<plat::ComboModel>(list)) {
+      for (const plat::ListItem& item : model->items) texts.push_back(item.text);
+    }
+    return texts;
+  }
+
+  static std::u16string BookData(int index) {
+    char16_t data[lct::kTextUnits] = {};
+    lct::GetBookData(index, data);
+    return data;
+  }
+
+  static const plat::TextViewModel& ViewModel() {
+    const auto* model = plat::GetModel<plat::TextViewModel>(lct::App().View);
+    EXPECT_NE(model, nullptr);
+    static const plat::TextViewModel none;
+    return model ? *model : none;
+  }
+  static std::u16string ViewText() { return ViewModel().text; }
+  static plat::HGDIOBJ ViewFont() {
+    return reinterpret_cast<plat::HGDIOBJ>(plat::SendMessageW(lct::App().View, plat::WM_GETFONT, 0, 0));
+  }
+  static plat::HGDIOBJ SystemFont() { return plat::GetStockObject(plat::SYSTEM_FONT); }
+
+  // Takes every message posted to the parent out of the queue.
+  std::vector<plat::MSG> Posted() const {
+    std::vector<plat::MSG> messages;
+    plat::MSG msg;
+    while (plat::PeekMessageW(&msg, parent_, 0, 0, plat::PM_REMOVE)) messages.push_back(msg);
+    return messages;
+  }
+
+  // The progress window's bar and label.
+  static plat::HWND ProgressBar() {
+    return plat::GetDlgItem(lct::ProgressWindow(), lct::IDC_PROGRESSBAR);
+  }
+  static int ProgressHigh() {
+    return static_cast<int>(plat::SendMessageW(ProgressBar(), plat::PBM_GETRANGE, plat::FALSE, 0));
+  }
+  static int ProgressPosition() {
+    return static_cast<int>(plat::SendMessageW(ProgressBar(), plat::PBM_GETPOS, 0, 0));
+  }
+  static std::u16string ProgressText() {
+    char16_t text[256] = {};
+    plat::GetWindowTextW(plat::GetDlgItem(lct::ProgressWindow(), lct::IDC_PROGRESSTEXT), text, 256);
+    return text;
+  }
+
+  std::filesystem::path root_;
+  plat::HWND parent_ = nullptr;
+};
+
+}  // namespace reading_test
