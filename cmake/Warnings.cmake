@@ -12,7 +12,7 @@ function(lectaria_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
-    PROPERTIES TIMEOUT 120
     DISCOVERY_TIMEOUT 60
-    ENVIRONMENT "LECTARIA_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared")
+    PROPERTIES TIMEOUT 120
+      ENVIRONMENT "LECTARIA_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared")
 endfunction()
