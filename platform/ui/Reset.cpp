@@ -2,6 +2,8 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/WindowInternal.h"
 #include "platform/ui/headless/Headless.h"
@@ -16,6 +18,8 @@ void ResetWindowSystem() {
   detail::ResetGdiObjects();
   detail::ResetScriptState();
   detail::ResetShell();
+  ResetClipboard();
+  ResetControlTestSwitches();
   SetBackend(nullptr);
   headless::Reset();
   ResetControlTestSwitches();

@@ -14,7 +14,7 @@
 //
 // Dialog units become pixels by one fixed rule, as an 8-point "System" font
 // with base units of 6 x 12 pixels gives: 1 unit is 1.5 pixels both ways,
-// rounded down. A 99 x 55 unit dialog is 148 x 82 pixels.
+// rounded toward zero. A 99 x 55 unit dialog is 148 x 82 pixels.
 #pragma once
 
 #include <string>

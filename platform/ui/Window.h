@@ -196,8 +196,8 @@ void ClearRepaintLog();
 // other than the built-in ones, the queue, focus, counters) so no test
 // depends on another's leftovers. Windows are forgotten without WM_DESTROY,
 // as at the end of a process; graphics objects, dialogs, scripted input,
-// the shell's state, the screen size and the back end (headless again) are
-// reset too. Handles are still never reused. Resources stay registered
+// the shell's state, the clipboard, the controls' test switches, the screen
+// size and the back end (headless again) are reset too. Handles are still never reused. Resources stay registered
 // (Resources.h has its own reset).
 void ResetWindowSystem();
 

@@ -273,6 +273,20 @@ TEST_F(DialogManagerTest, DestroyingTheOwnerDestroysItsDialogs) {
   EXPECT_EQ(GetGdiCounts().fonts, 0);
 }
 
+TEST_F(DialogManagerTest, DestroyingTheOwnerDuringAModalLoopEndsTheLoop) {
+  HWND main = Top();
+  HWND dialog = nullptr;
+  QueueScriptedAction([&] {
+    dialog = ModalDialog();
+    DestroyWindow(main);
+  });
+  EXPECT_EQ(DialogBoxIndirectParamW(nullptr, Template(kRangeDialog), main, TestDialogProc, 0), -1);
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_EQ(ModalDialog(), nullptr);
+  EXPECT_EQ(WindowCount(), 0u);
+  EXPECT_TRUE(ScriptFailure().empty());
+}
+
 TEST_F(DialogManagerTest, HandledMessagesAnswerWithMsgResultExceptDirectOnes) {
   HWND dialog = Modeless(kProgressDialog, nullptr);
   HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
