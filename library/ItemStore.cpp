@@ -71,14 +71,16 @@ std::size_t ContentUnits(const ItemStore& store, std::size_t capacity) {
 }
 
 bool CreateStore(ItemStore& store) {
-  plat::UniqueHeap heap(plat::HeapCreate(0, 0, 0));
-  if (!heap) return false;
-  void* block = plat::HeapAlloc(heap.get(), plat::HEAP_ZERO_MEMORY, kStoreStepBytes);
-  if (!block) return false;
+  const plat::HANDLE heap = plat::HeapCreate(0, 0, 0);
+  if (heap == nullptr) return false;
+  void* block = plat::HeapAlloc(heap, plat::HEAP_ZERO_MEMORY, kStoreStepBytes);
+  if (block == nullptr) {
+    plat::HeapDestroy(heap);
+    return false;
+  }
+  // The store owns heap and buffer from here on; StoreFree releases them.
+  store.heap = heap;
   store.buffer = static_cast<char16_t*>(block);
-  // The store owns the heap from here on; StoreFree destroys it.
-  store.heap = heap.get();
-  heap = plat::UniqueHeap();
   return true;
 }
 
