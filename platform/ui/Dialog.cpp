@@ -42,6 +42,8 @@ HWND FirstTabStop(HWND dialog) {
 
 bool CreateItems(HWND dialog, const DialogTemplate& dialogTemplate, HINSTANCE instance, HGDIOBJ font) {
   for (const DialogItemTemplate& item : dialogTemplate.items) {
+    // An icon item names its resource in the creation text; the static
+    // loads the icon itself.
     LPCWSTR text = item.iconId != 0 ? MAKEINTRESOURCEW(item.iconId) : item.text.c_str();
     HWND control = CreateWindowExW(item.exStyle, item.className.c_str(), text, item.style | WS_CHILD,
                                    DialogUnitsToPixels(item.x), DialogUnitsToPixels(item.y),
@@ -49,11 +51,6 @@ bool CreateItems(HWND dialog, const DialogTemplate& dialogTemplate, HINSTANCE in
                                    reinterpret_cast<HMENU>(static_cast<std::intptr_t>(item.id)), instance, nullptr);
     if (control == nullptr || !IsWindow(dialog)) return false;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (item.iconId != 0) {
-      if (HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(item.iconId))) {
-        SendMessageW(control, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-      }
-    }
   }
   return true;
 }

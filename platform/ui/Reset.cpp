@@ -2,8 +2,6 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
-#include "platform/ui/Clipboard.h"
-#include "platform/ui/Controls.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/WindowInternal.h"
 #include "platform/ui/headless/Headless.h"
@@ -22,8 +20,6 @@ void ResetWindowSystem() {
   ResetControlTestSwitches();
   SetBackend(nullptr);
   headless::Reset();
-  ResetControlTestSwitches();
-  ResetClipboard();
 }
 
 }  // namespace plat

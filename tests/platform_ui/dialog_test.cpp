@@ -369,6 +369,25 @@ TEST_F(DialogManagerTest, ANonCentredDialogStandsRelativeToItsOwner) {
   EXPECT_EQ(rect.top, 26);
 }
 
+TEST_F(DialogManagerTest, AnIconItemGetsItsIconFromTheResources) {
+  IconImage picture;
+  picture.width = 32;
+  picture.height = 32;
+  picture.pixels.assign(32 * 32, 0);
+  RegisterResource(101, IconTemplate{{picture}});
+  DialogTemplate t;
+  t.style = WS_POPUP;
+  t.items = {{u"STATIC", -1, u"", 101, 11, 16, 21, 20, WS_CHILD | WS_VISIBLE | SS_ICON, 0}};
+  HWND dialog = CreateDialogIndirectParamW(nullptr, &t, nullptr, TestDialogProc, 0);
+  HWND icon = GetDlgItem(dialog, -1);
+  ASSERT_NE(icon, nullptr);
+  auto handle = reinterpret_cast<HICON>(SendMessageW(icon, STM_GETICON, 0, 0));
+  EXPECT_EQ(IconResourceId(handle), 101);
+  EXPECT_EQ(GetWindowTextLengthW(icon), 0);
+  DestroyWindow(dialog);
+  EXPECT_EQ(GetGdiCounts().Alive(), 0);
+}
+
 TEST_F(DialogManagerTest, DialogItemHelpers) {
   HWND dialog = Modeless(kRangeDialog, nullptr);
   EXPECT_EQ(SendDlgItemMessageW(dialog, kFirstList, CB_INSERTSTRING, static_cast<WPARAM>(-1),
