@@ -1,0 +1,146 @@
+// Searching one book file, a line at a time, with the chapter and verse
+// numbers counted from the markers on the way.
+//
+// This loop runs for every line of every book of a search, so it allocates
+// nothing per line and touches each byte of a line only a few times: the
+// copy into the line buffer, the two marker searches, the fold and the token
+// searches.
+#include <cstddef>
+#include <span>
+
+#include "app/base/Progress.h"
+#include "library/Limits.h"
+#include "platform/core/Files.h"
+#include "platform/core/Format.h"
+#include "platform/core/Heap.h"
+#include "platform/core/Strings.h"
+#include "reading/Tags.h"
+#include "reading/TextLine.h"
+#include "search/SearchRun.h"
+
+namespace lct {
+
+namespace {
+
+// Zero bytes past the file's size, so the text is terminated whatever the
+// read delivered.
+constexpr plat::SIZE_T kBookSlack = 100;
+// The verse marker: "<", the tag name, ">" and a terminator.
+constexpr std::size_t kVerseMarkerBytes = 256;
+// The progress label: at most 255 characters.
+constexpr std::size_t kLabelUnits = 256;
+
+class BookFile {
+ public:
+  explicit BookFile(const char16_t* path)
+      : handle_(plat::CreateFileW(path, plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr, plat::OPEN_EXISTING,
+                                  plat::FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+  BookFile(const BookFile&) = delete;
+  BookFile& operator=(const BookFile&) = delete;
+  ~BookFile() { Close(); }
+
+  bool IsOpen() const { return handle_ != nullptr && handle_ != plat::INVALID_HANDLE_VALUE; }
+  plat::HANDLE Get() const { return handle_; }
+  void Close() {
+    if (IsOpen()) plat::CloseHandle(handle_);
+    handle_ = nullptr;
+  }
+
+ private:
+  plat::HANDLE handle_;
+};
+
+// The book text in a private heap of its own, which goes with all its memory
+// before the next book is opened.
+struct BookText {
+  plat::UniqueHeap heap;
+  const char* text = nullptr;
+};
+
+// One ReadFile of the whole file into size + slack zero bytes. False for a
+// file that cannot be opened, is empty, whose size cannot be read, or that
+// does not fit in memory.
+bool ReadBook(const char16_t* path, BookText& book) {
+  BookFile file(path);
+  if (!file.IsOpen()) return false;
+  plat::SetFilePointer(file.Get(), 0, nullptr, plat::FILE_BEGIN);
+  const plat::DWORD size = plat::GetFileSize(file.Get(), nullptr);
+  if (size == 0 || size == plat::INVALID_FILE_SIZE) return false;
+  book.heap.reset(plat::HeapCreate(0, 0, 0));
+  if (!book.heap) return false;
+  void* block = plat::HeapAlloc(book.heap.get(), plat::HEAP_ZERO_MEMORY, plat::SIZE_T{size} + kBookSlack);
+  if (block == nullptr) return false;
+  // Neither the result nor the count matters: the zero fill ends the text.
+  plat::DWORD read = 0;
+  plat::ReadFile(file.Get(), block, size, &read, nullptr);
+  book.text = static_cast<const char*>(block);
+  return true;
+}
+
+// "<" + the tag name of VerseSign + ">"; a name that does not fit is cut.
+void BuildVerseMarker(const char* verseSign, char (&marker)[kVerseMarkerBytes]) {
+  constexpr std::size_t kBrackets = 2;
+  marker[0] = '<';
+  const std::span<char> name(marker + 1, kVerseMarkerBytes - kBrackets);
+  ReadTagName(verseSign, name);
+  const std::size_t length = plat::TextLength(name.data());
+  marker[1 + length] = '>';
+  marker[2 + length] = '\0';
+}
+
+void ShowPlace(const char16_t* bookName, int chapter, int verse) {
+  char16_t label[kLabelUnits] = {};
+  plat::wsprintfW(label, u"%s %d:%d", bookName, chapter, verse);
+  SetProgressText(label);
+}
+
+}  // namespace
+
+void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
+                const SearchTokens& tokens, const char* chapterSign, const char* verseSign, bool chapterZero,
+                int mode) {
+  if (moduleFolder == nullptr || fileName == nullptr || !tokens.present() || chapterSign == nullptr ||
+      verseSign == nullptr) {
+    return;
+  }
+  if (bookName == nullptr) bookName = u"";
+  int chapter = chapterZero ? -1 : 0;
+  int verse = 0;
+  ShowPlace(bookName, chapter, 0);
+
+  // A cut path would name another file: a path that does not fit is a book
+  // that cannot be opened.
+  if (plat::WideTextLength(moduleFolder) + 1 + plat::WideTextLength(fileName) > kTextUnits - 1) return;
+  char16_t path[kTextUnits] = {};
+  plat::wsprintfW(path, u"%s\\%s", moduleFolder, fileName);
+  BookText book;
+  if (!ReadBook(path, book)) return;
+
+  char marker[kVerseMarkerBytes] = {};
+  BuildVerseMarker(verseSign, marker);
+
+  // NextTextLine terminates every line it delivers, and it delivers one for
+  // every rest that is not empty, so the buffer needs no clearing per line.
+  char line[kBookLineBytes] = {};
+  const char* rest = book.text;
+  while (rest != nullptr && *rest != '\0') {
+    rest = NextTextLine(line, sizeof line, rest);
+    if (line[0] != '\0') {
+      // The markers are looked for in the line as read, before MatchLine
+      // folds it; a line with both starts a chapter as its verse 1.
+      if (plat::FindText(line, chapterSign) != nullptr) {
+        ++chapter;
+        verse = 0;
+        ShowPlace(bookName, chapter, 0);
+      }
+      if (plat::FindText(line, marker) != nullptr) {
+        ++verse;
+        ShowPlace(bookName, chapter, verse);
+      }
+      if (MatchLine(line, tokens, mode)) AddSearchResult(bookName, chapter, verse);
+    }
+    if (PumpAndCheckCancel()) break;
+  }
+}
+
+}  // namespace lct

@@ -1,0 +1,26 @@
+#include "app/base/AppWindows.h"
+#include "library/Limits.h"
+#include "platform/core/Format.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Window.h"
+#include "search/SearchRun.h"
+
+namespace lct {
+
+// The line is "%s %d:%d"; GoToSearchResult takes it apart from its end, so
+// a name that holds spaces, digits and colons reads back whole. A line that
+// does not fit its 1023 characters is cut.
+bool AddSearchResult(const char16_t* bookName, int chapter, int verse) {
+  char16_t line[kTextUnits] = {};
+  plat::wsprintfW(line, u"%s %d:%d", bookName, chapter, verse);
+  plat::HWND list = App().SearchList;
+  if (!plat::IsWindow(list)) return false;
+  const plat::LRESULT at =
+      plat::SendMessageW(list, plat::LB_INSERTSTRING, static_cast<plat::WPARAM>(-1), reinterpret_cast<plat::LPARAM>(line));
+  if (at == plat::LB_ERR || at == plat::LB_ERRSPACE) return false;
+  // Shown while the search goes on; the back end coalesces the repaints.
+  plat::UpdateWindow(list);
+  return true;
+}
+
+}  // namespace lct
