@@ -104,10 +104,14 @@ DropListWindow::DropListWindow(const Box& place, const Scale& scale,
       this);
 }
 
-void DropListWindow::PlaceNear(const Box& anchor, const Box& bounds, int width) {
+void DropListWindow::PlaceNear(const Box& anchor, const Box& bounds, int width, int maxHeight) {
   // The browser keeps a little room inside its frame beyond the lines.
   const int frame = 2 * Fl::box_dh(list_.box());
-  const Box place = PlacePopup(anchor, bounds, width, list_.full_height() + frame, false);
+  int wanted = list_.full_height() + frame;
+  if (maxHeight > 0 && wanted > maxHeight) {
+    wanted = maxHeight;
+  }
+  const Box place = PlacePopup(anchor, bounds, width, wanted, false);
   resize(place.x, place.y, place.w, place.h);
   list_.resize(0, 0, place.w, place.h);
   // The chosen item in view; a list that fits stays at its top, as centring
@@ -252,10 +256,10 @@ bool PopupHost::IsOpen() const { return current_ && !current_->Finished(); }
 
 void PopupHost::OpenDropList(const Box& anchor, const Box& bounds, int width,
                              const std::vector<std::u16string>& items, int selected,
-                             PopupChoice choice) {
+                             PopupChoice choice, int maxHeight) {
   Fl_Group::current(nullptr);  // made loose, then put into the screen by Show
   auto list = std::make_unique<DropListWindow>(anchor, scale_, items, selected, std::move(choice));
-  list->PlaceNear(anchor, bounds, std::max(width, anchor.w));
+  list->PlaceNear(anchor, bounds, std::max(width, anchor.w), maxHeight);
   Show(std::move(list));
 }
 

@@ -51,7 +51,7 @@ class DropListWindow : public PopupWindow {
   // Made at `place`; PlaceNear then gives it the height its lines need.
   DropListWindow(const Box& place, const Scale& scale, const std::vector<std::u16string>& items,
                  int selected, PopupChoice choice);
-  void PlaceNear(const Box& anchor, const Box& bounds, int width);
+  void PlaceNear(const Box& anchor, const Box& bounds, int width, int maxHeight);
   Fl_Hold_Browser& List() { return list_; }
 
  private:
@@ -94,9 +94,11 @@ class PopupHost {
 
   // anchor and bounds are in the screen window's pixels. The list drops
   // down, or up when there is no room below; it is at least as wide as the
-  // anchor, or `width` when that is larger.
+  // anchor, or `width` when that is larger, and at most `maxHeight` tall
+  // (0: no limit but the bounds).
   void OpenDropList(const Box& anchor, const Box& bounds, int width,
-                    const std::vector<std::u16string>& items, int selected, PopupChoice choice);
+                    const std::vector<std::u16string>& items, int selected, PopupChoice choice,
+                    int maxHeight = 0);
   // A menu bar's menu opens upwards from its button.
   void OpenMenu(const Box& anchor, const Box& bounds, std::vector<MenuRow> rows,
                 PopupChoice choice);

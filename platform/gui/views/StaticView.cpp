@@ -1,0 +1,159 @@
+// "STATIC": a label (left, centred or right, wrapped) or an icon. Its
+// colours are the parent's answer to WM_CTLCOLORSTATIC, asked as drawing a
+// static on the device asks; with SS_NOTIFY a tap reports STN_CLICKED.
+#include <FL/Fl.H>
+#include <FL/Fl_Box.H>
+
+#include <optional>
+
+#include "platform/gui/FltkOwnership.h"
+#include "platform/gui/Icons.h"
+#include "platform/gui/LabelText.h"
+#include "platform/gui/views/View.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/SimInput.h"
+
+namespace plat::gui {
+
+namespace {
+
+// Classic alignment styles of a static.
+constexpr DWORD kStaticCenter = 0x0001u;
+constexpr DWORD kStaticRight = 0x0002u;
+constexpr COLORREF kDefaultText = RGB(0, 0, 0);
+constexpr COLORREF kDefaultBack = RGB(0xFF, 0xFF, 0xFF);
+
+Fl_Color ToFl(COLORREF color) {
+  return fl_rgb_color(static_cast<uchar>(color & 0xFF), static_cast<uchar>((color >> 8) & 0xFF),
+                      static_cast<uchar>((color >> 16) & 0xFF));
+}
+
+// A box that reports taps.
+class TapBox : public Fl_Box {
+ public:
+  using Fl_Box::Fl_Box;
+
+ protected:
+  int handle(int event) override {
+    if (event == FL_PUSH) {
+      return 1;
+    }
+    if (event == FL_RELEASE && Fl::event_inside(this)) {
+      do_callback();
+      return 1;
+    }
+    return Fl_Box::handle(event);
+  }
+};
+
+struct Colors {
+  COLORREF text = kDefaultText;
+  COLORREF back = kDefaultBack;
+  bool operator==(const Colors&) const = default;
+};
+
+Colors AskColors(HWND window) {
+  Colors colors;
+  HDC dc = GetDC(window);
+  if (dc == nullptr) {
+    return colors;
+  }
+  SetTextColor(dc, kDefaultText);
+  SetBkColor(dc, kDefaultBack);
+  HBRUSH brush = RequestStaticColors(window, dc);
+  colors.text = GetTextColor(dc);
+  COLORREF brushColor = 0;
+  if (brush != nullptr && BrushColor(brush, &brushColor)) {
+    colors.back = brushColor;
+  }
+  ReleaseDC(window, dc);
+  return colors;
+}
+
+class StaticView : public View {
+ public:
+  StaticView(HWND window, Fl_Group& frame, ViewContext& context)
+      : View(window, context), box_(&AddChild<TapBox>(frame, 0, 0, 1, 1)) {
+    box_->box(FL_FLAT_BOX);
+    box_->callback(
+        [](Fl_Widget*, void* data) {
+          HWND handle = static_cast<StaticView*>(data)->Handle();
+          static_cast<StaticView*>(data)->Post([handle] { TapStatic(handle); });
+        },
+        this);
+  }
+
+  Fl_Widget& Widget() override { return *box_; }
+
+  void SyncModel(const WindowState& state, bool dirty) override {
+    const auto* model = GetModel<StaticModel>(Handle());
+    if (model == nullptr) {
+      return;
+    }
+    bool changed = false;
+    if ((state.style & SS_TYPEMASK) == SS_ICON) {
+      changed = SyncIcon(model->icon);
+    } else if (state.text != text_ || state.style != style_) {
+      text_ = state.text;
+      style_ = state.style;
+      const std::u16string shown = (style_ & SS_NOPREFIX) != 0 ? text_ : StripMnemonics(text_);
+      box_->copy_label(FltkLabel(shown, LabelUse::kWidget).c_str());
+      const DWORD kind = style_ & SS_TYPEMASK;
+      const Fl_Align across = kind == kStaticCenter  ? FL_ALIGN_CENTER
+                              : kind == kStaticRight ? FL_ALIGN_RIGHT
+                                                     : FL_ALIGN_LEFT;
+      box_->align(across | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
+      changed = true;
+    }
+    const FltkFont font = FontOf(model->font);
+    if (font.face != box_->labelfont() || font.size != box_->labelsize()) {
+      box_->labelfont(font.face);
+      box_->labelsize(font.size);
+      changed = true;
+    }
+    if (dirty || changed || !colors_) {
+      const Colors colors = AskColors(Handle());
+      if (!colors_ || !(*colors_ == colors)) {
+        colors_ = colors;
+        box_->labelcolor(ToFl(colors.text));
+        box_->color(ToFl(colors.back));
+        changed = true;
+      }
+    }
+    if (changed) {
+      Redraw();
+    }
+  }
+
+ private:
+  Fl_Box* box_;
+  std::u16string text_;
+  DWORD style_ = 0;
+  std::optional<Colors> colors_;
+  HICON icon_ = nullptr;
+  std::unique_ptr<PlatformImage> image_;
+
+  bool SyncIcon(HICON icon) {
+    if (icon == icon_ && (image_ != nullptr || icon == nullptr)) {
+      return false;
+    }
+    icon_ = icon;
+    box_->image(nullptr);
+    image_.reset();
+    if (const IconImage* picture = icon != nullptr ? IconPicture(icon) : nullptr) {
+      image_ = std::make_unique<PlatformImage>(*picture, GetScale().Factor());
+      box_->image(image_->Image());
+      box_->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<View> MakeStaticView(HWND window, Fl_Group& frame, ViewContext& context) {
+  return std::make_unique<StaticView>(window, frame, context);
+}
+
+}  // namespace plat::gui

@@ -1,0 +1,129 @@
+// "RichInk": the read-only text view, an Fl_Text_Display over the model's
+// text with CR LF made LF, wrapped to the window when the program asked for
+// it, with the model's selection shown and a drag reported by SelectText.
+#include <FL/Fl.H>
+#include <FL/Fl_Text_Buffer.H>
+#include <FL/Fl_Text_Display.H>
+
+#include "platform/gui/FltkOwnership.h"
+#include "platform/gui/LabelText.h"
+#include "platform/gui/views/View.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/SimInput.h"
+
+namespace plat::gui {
+
+namespace {
+
+// Owns its buffer: detached before the display's own destructor runs, so no
+// order of deletion leaves the display pointing at a freed buffer.
+class OwningTextDisplay : public Fl_Text_Display {
+ public:
+  OwningTextDisplay(int x, int y, int w, int h) : Fl_Text_Display(x, y, w, h) {
+    buffer(&text_);
+  }
+  ~OwningTextDisplay() override { buffer(nullptr); }
+  Fl_Text_Buffer& Text() { return text_; }
+  // Fonts take effect on the laid-out lines only with the buffer attached
+  // anew.
+  void Reattach() {
+    buffer(nullptr);
+    buffer(&text_);
+  }
+  std::function<void(int startByte, int endByte)> onSelect;
+
+ protected:
+  int handle(int event) override {
+    const int handled = Fl_Text_Display::handle(event);
+    if (event == FL_RELEASE && onSelect) {
+      int start = 0;
+      int end = 0;
+      if (text_.selection_position(&start, &end) != 0) {
+        onSelect(start, end);
+      } else {
+        onSelect(insert_position(), insert_position());
+      }
+    }
+    return handled;
+  }
+
+ private:
+  Fl_Text_Buffer text_;
+};
+
+class TextView : public View {
+ public:
+  TextView(HWND window, Fl_Group& frame, ViewContext& context)
+      : View(window, context), display_(&AddChild<OwningTextDisplay>(frame, 0, 0, 1, 1)) {
+    display_->box(FL_BORDER_BOX);
+    display_->color(FL_WHITE);
+    display_->scrollbar_width(GetScale().ScrollbarWidth());
+    display_->onSelect = [this](int startByte, int endByte) {
+      const int start = static_cast<int>(image_.ToUnit(static_cast<std::size_t>(startByte)));
+      const int end = static_cast<int>(image_.ToUnit(static_cast<std::size_t>(endByte)));
+      HWND handle = Handle();
+      Post([handle, start, end] { SelectText(handle, start, end); });
+    };
+  }
+
+  Fl_Widget& Widget() override { return *display_; }
+
+  void SyncModel(const WindowState& /*state*/, bool dirty) override {
+    const auto* model = GetModel<TextViewModel>(Handle());
+    if (model == nullptr || (!dirty && !first_)) {
+      return;
+    }
+    first_ = false;
+    bool relayout = false;
+    if (model->text != text_) {
+      text_ = model->text;
+      image_ = TextBufferImage(text_);
+      display_->Text().text(image_.Utf8().c_str());
+      shownTop_ = -1;
+    }
+    const FltkFont font = FontOf(model->font);
+    if (font.face != display_->textfont() || font.size != display_->textsize()) {
+      display_->textfont(font.face);
+      display_->textsize(font.size);
+      relayout = true;
+    }
+    if (model->wrapToWindow != wrapped_) {
+      wrapped_ = model->wrapToWindow;
+      display_->wrap_mode(wrapped_ ? Fl_Text_Display::WRAP_AT_BOUNDS : Fl_Text_Display::WRAP_NONE,
+                          0);
+      relayout = true;
+    }
+    if (relayout) {
+      display_->Reattach();
+      shownTop_ = -1;
+    }
+    const TextSelection& selection = model->selection;
+    if (selection.Empty()) {
+      display_->Text().unselect();
+    } else {
+      display_->Text().select(static_cast<int>(image_.ToByte(selection.Start())),
+                              static_cast<int>(image_.ToByte(selection.End())));
+    }
+    if (model->topLine != shownTop_) {
+      shownTop_ = model->topLine;
+      display_->scroll(shownTop_ + 1, 0);
+    }
+    Redraw();
+  }
+
+ private:
+  OwningTextDisplay* display_;
+  std::u16string text_;
+  TextBufferImage image_{u""};
+  bool first_ = true;
+  bool wrapped_ = false;
+  int shownTop_ = -1;
+};
+
+}  // namespace
+
+std::unique_ptr<View> MakeTextView(HWND window, Fl_Group& frame, ViewContext& context) {
+  return std::make_unique<TextView>(window, frame, context);
+}
+
+}  // namespace plat::gui
