@@ -1,0 +1,150 @@
+// The main window's procedure: every message and command of the main window.
+#include "app/MainWindow.h"
+#include "app/MainWindowInternal.h"
+#include "app/Pending.h"
+#include "app/base/AppWindows.h"
+#include "app/base/Pages.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/Window.h"
+#include "reading/Reading.h"
+#include "resources/ResourceIds.h"
+#include "search/JumpToResult.h"
+#include "search/SearchOptions.h"
+#include "search/SearchRun.h"
+
+namespace lct {
+
+namespace {
+
+using namespace plat;
+
+// The selection-change code of the lists (CBN_SELCHANGE, LBN_SELCHANGE).
+constexpr WORD kSelectionChanged = 1;
+constexpr LPARAM kNoCreationData = 0;
+
+void Post(HWND window, UINT message) { PostMessageW(window, message, 0, 0); }
+
+// A selection change only posts the private message; its handler runs when
+// the loop takes it, after this one has returned.
+void PostOnSelectionChange(HWND window, WORD code, UINT message) {
+  if (code == kSelectionChanged) Post(window, message);
+}
+
+void RunAboutBox(HWND window) {
+  HINSTANCE instance = ProgramInstance();
+  HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(IDD_ABOUT), RT_DIALOG);
+  const auto* dialogTemplate = static_cast<const DialogTemplate*>(LockResource(LoadResource(instance, resource)));
+  if (dialogTemplate == nullptr) return;
+  DialogBoxIndirectParamW(instance, dialogTemplate, window, AboutBox, kNoCreationData);
+}
+
+void Find() {
+  const AppWindows& app = App();
+  SendMessageW(app.Tabs, TCM_SETCURSEL, kSearchPage, 0);
+  // Selecting a tab by program notifies nothing, so the page is shown here.
+  ShowPage();
+  SetFocus(app.SearchEntry);
+  UpdateWindow(app.SearchEntry);
+  SipShowIM(SIPF_ON);
+}
+
+void Copy() {
+  HWND focus = GetFocus();
+  if (focus != nullptr) SendMessageW(focus, WM_COPY, 0, 0);
+}
+
+void OnCommand(HWND window, WPARAM wParam) {
+  const WORD code = HIWORD(wParam);
+  switch (LOWORD(wParam)) {
+    case IDOK:  // no control of the main window has this id
+    case IDM_EXIT:
+      Post(window, WM_CLOSE);
+      break;
+    case IDC_SOURCELIST:
+      PostOnSelectionChange(window, code, UM_SOURCE_SELECTED);
+      break;
+    case IDC_BOOKLIST:
+      PostOnSelectionChange(window, code, UM_BOOK_SELECTED);
+      break;
+    case IDC_CHAPTERLIST:
+      PostOnSelectionChange(window, code, UM_CHAPTER_SELECTED);
+      break;
+    case IDC_SEARCHLIST:
+      PostOnSelectionChange(window, code, UM_RESULT_SELECTED);
+      break;
+    case IDC_SEARCHENTRY:
+      // Every notification of the entry, focus gained or lost included.
+      SipShowIM(SIPF_ON);
+      break;
+    case IDC_SEARCHBUTTON:
+      StartSearch(window);
+      break;
+    case IDC_OPTSEARCHALL:
+    case IDC_OPTSEARCHANY:
+    case IDC_OPTSEARCHEXACT:
+    case IDC_OPTSEARCHBOOKS:
+      OnSearchOption(LOWORD(wParam));
+      break;
+    case IDM_ABOUT:
+      RunAboutBox(window);
+      break;
+    case IDM_FIND:
+      Find();
+      break;
+    case IDM_COPY:
+      Copy();
+      break;
+    case IDM_CHANGE_FOLDER:
+      OpenFolderChooser();
+      break;
+    default:  // IDM_FILE and IDM_EDIT only open their menus
+      break;
+  }
+}
+
+}  // namespace
+
+LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      OnCreate(window);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_ACTIVATE:
+      SHHandleWMActivate(window, wParam, lParam, &ShellActivationRecord(), 0);
+      break;
+    case WM_SETTINGCHANGE:
+      SHHandleWMSettingChange(window, wParam, lParam, &ShellActivationRecord());
+      break;
+    case WM_NOTIFY: {
+      // Whoever sends it: only the tab control does.
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header != nullptr && header->code == TCN_SELCHANGE) ShowPage();
+      break;
+    }
+    case WM_COMMAND:
+      OnCommand(window, wParam);
+      break;
+    case UM_SOURCE_SELECTED:
+      OnSourceSelected(window, true);
+      break;
+    case UM_BOOK_SELECTED:
+      OnBookSelected(window, true);
+      break;
+    case UM_CHAPTER_SELECTED:
+      OnChapterSelected(window, false);
+      break;
+    case UM_RESULT_SELECTED:
+      GoToSearchResult();
+      break;
+    default:  // WM_CLOSE too: DefWindowProcW destroys the window
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace lct

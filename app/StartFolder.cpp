@@ -1,0 +1,44 @@
+#include "app/StartFolder.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "platform/core/DevicePath.h"
+#include "platform/core/ModulePath.h"
+
+namespace lct {
+
+namespace {
+
+// The name the program file would have in the chosen folder; only its
+// folder is ever used.
+constexpr std::u16string_view kProgramFileName = u"\\lectaria.exe";
+
+}  // namespace
+
+StartFolderResult UseStartFolder(std::string_view hostFolder) {
+  std::u16string device;
+  const StartFolderResult result = DeviceFolderOf(hostFolder, device);
+  if (result == StartFolderResult::Ok) plat::SetModuleFileNameOverride(device + std::u16string(kProgramFileName));
+  return result;
+}
+
+StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& devicePath) {
+  std::error_code error;
+  const std::filesystem::path path(hostFolder);
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return StartFolderResult::Missing;
+  if (!std::filesystem::is_directory(status)) return StartFolderResult::NotAFolder;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return StartFolderResult::Missing;
+  std::optional<std::u16string> device = plat::HostToDevicePath(absolute.lexically_normal().string());
+  if (!device) return StartFolderResult::OutsideDevice;
+  devicePath = std::move(*device);
+  return StartFolderResult::Ok;
+}
+
+void UseProgramFolder() { plat::SetModuleFileNameOverride(u""); }
+
+}  // namespace lct

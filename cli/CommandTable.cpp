@@ -1,0 +1,27 @@
+#include <cstdio>
+#include <string>
+
+#include "cli/Command.h"
+
+namespace lct::cli {
+
+std::unique_ptr<Command> MakeSourcesCommand();
+std::unique_ptr<Command> MakeBooksCommand();
+std::unique_ptr<Command> MakeChaptersCommand();
+std::unique_ptr<Command> MakeReadCommand();
+
+std::vector<std::unique_ptr<Command>> MakeCommands() {
+  std::vector<std::unique_ptr<Command>> commands;
+  commands.push_back(MakeSourcesCommand());
+  commands.push_back(MakeBooksCommand());
+  commands.push_back(MakeChaptersCommand());
+  commands.push_back(MakeReadCommand());
+  return commands;
+}
+
+int Fail(std::string_view message) {
+  std::fprintf(stderr, "lectaria-cli: %.*s\n", static_cast<int>(message.size()), message.data());
+  return kExitFailure;
+}
+
+}  // namespace lct::cli

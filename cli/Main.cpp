@@ -1,0 +1,54 @@
+// lectaria-cli [--codepage N] COMMAND ARGUMENTS...
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "cli/Command.h"
+#include "platform/core/CodePage.h"
+
+namespace {
+
+constexpr const char* kVersion = "lectaria-cli 1.0b1";
+
+// Every command, and the program itself, takes these.
+void AddCommonOptions(CLI::App& app, unsigned& codePage) {
+  app.add_option("--codepage", codePage, "ANSI code page of the modules (default 1251)");
+  app.set_version_flag("--version", kVersion);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace lct::cli;
+  CLI::App app{"Lectaria headless: lists modules, books and chapters and prints chapters as the reader shows them.",
+               "lectaria-cli"};
+  unsigned codePage = 0;
+  AddCommonOptions(app, codePage);
+  app.require_subcommand(1);
+
+  std::vector<std::unique_ptr<Command>> commands = MakeCommands();
+  std::vector<CLI::App*> subcommands;
+  for (const std::unique_ptr<Command>& command : commands) {
+    CLI::App* sub = app.add_subcommand(command->Name(), command->Summary());
+    AddCommonOptions(*sub, codePage);
+    command->AddArguments(*sub);
+    subcommands.push_back(sub);
+  }
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int status = app.exit(error);
+    return status == 0 ? kExitSuccess : kExitUsage;
+  }
+
+  if (codePage != 0 && !plat::SetAnsiCodePage(codePage)) {
+    std::fprintf(stderr, "lectaria-cli: code page %u is not supported\n", codePage);
+    return kExitUsage;
+  }
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    if (subcommands[i]->parsed()) return commands[i]->Run();
+  }
+  return kExitUsage;
+}

@@ -1,0 +1,35 @@
+// One headless run of the program for one command.
+//
+// The real main window is created as at start-up, but with the saved state
+// kept in an empty store of a temporary folder, so the user's own state is
+// never read or written, and with the start-up scan looking at an empty
+// temporary folder. The queue is run empty before the command's taps begin.
+// Closing the session ends the program as Exit does and removes the folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lct::cli {
+
+class Session {
+ public:
+  Session() = default;
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session();
+
+  // False, with the reason in `error`, when the program could not start.
+  bool Open(std::string& error);
+
+  // A tap only sends its notification; this runs what it posted, and what
+  // that posts, to the end.
+  void RunQueue();
+
+ private:
+  void Close();
+
+  std::filesystem::path folder_;
+};
+
+}  // namespace lct::cli
