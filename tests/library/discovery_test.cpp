@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "LibraryFixture.h"
+#include "resources/ResourceIds.h"
+
+namespace lct {
+namespace {
+
+using testing::LibraryFixture;
+using List = std::vector<std::u16string>;
+
+const std::u16string kBible = u"-------ПЕРЕВОДЫ БИБЛИИ-------";
+const std::u16string kOther = u"-------ДРУГИЕ КНИГИ-------";
+const std::u16string kComments = u"-------КОМЕНТАРИИ-------";
+
+class DiscoveryTest : public LibraryFixture {
+ protected:
+  void SetUp() override {
+    LibraryFixture::SetUp();
+    ResetSourceList();
+  }
+};
+
+TEST_F(DiscoveryTest, DepthFirstWithTheLastFoundRightBelowItsHeader) {
+  MakeBook("S/K", "K");
+  MakeBook("S/K/K1", "K1");
+  MakeBook("S/L", "L", false);
+  MakeBook("S/M", "M");
+  MakeFolder("S/N");  // no catalogue: walked, not counted
+  EXPECT_EQ(ScanFolder(u"\\S"), 4);
+  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"M", u"K1", u"K", kOther, u"L", kComments}));
+  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\S\\M", u"\\S\\K\\K1", u"\\S\\K", u"-", u"\\S\\L", u"-"}));
+}
+
+TEST_F(DiscoveryTest, CommentariesByPathCaseSensitively) {
+  MakeBook("X/Commentaries/M1", "M1");
+  MakeBook("X/MyCommentaries/M2", "M2", false);
+  MakeBook("X/commentaries/M3", "M3");
+  MakeBook("X/MyCommentaries/M2/Inner", "M4", false);
+  EXPECT_EQ(ScanFolder(u"\\X"), 4);
+  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"M3", kOther, kComments, u"M4", u"M2", u"M1"}));
+}
+
+TEST_F(DiscoveryTest, ScanSetsTheProgressTextAndLeavesTheBar) {
+  MakeBook("S/A/B", "B");
+  OpenProgress(5);
+  const plat::HWND window = ProgressWindow();
+  ASSERT_NE(window, nullptr);
+  const plat::HWND label = plat::GetDlgItem(window, IDC_PROGRESSTEXT);
+  const plat::HWND bar = plat::GetDlgItem(window, IDC_PROGRESSBAR);
+  auto labelText = [&] {
+    char16_t text[kTextUnits] = {};
+    plat::GetWindowTextW(label, text, static_cast<int>(kTextUnits));
+    return std::u16string(text);
+  };
+
+  plat::SetWindowTextW(label, u"before");
+  EXPECT_EQ(ScanFolder(u"\\missing"), 0);
+  EXPECT_EQ(labelText(), u"before");
+  EXPECT_EQ(ScanFolder(u"\\S"), 1);
+  EXPECT_EQ(labelText(), u"Looking for books");
+  EXPECT_EQ(plat::SendMessageW(bar, plat::PBM_GETPOS, 0, 0), 0);
+  CloseProgress();
+}
+
+TEST_F(DiscoveryTest, IsCommentaryPath) {
+  EXPECT_TRUE(IsCommentaryPath(u"\\X\\Commentaries\\M1"));
+  EXPECT_TRUE(IsCommentaryPath(u"\\X\\MyCommentaries\\M2"));
+  EXPECT_TRUE(IsCommentaryPath(u"Commentaries"));
+  EXPECT_FALSE(IsCommentaryPath(u"\\X\\commentaries\\M3"));
+  EXPECT_FALSE(IsCommentaryPath(u"\\X\\COMMENTARIES"));
+  EXPECT_FALSE(IsCommentaryPath(u"\\X\\Commentarie"));
+  EXPECT_FALSE(IsCommentaryPath(u""));
+  EXPECT_FALSE(IsCommentaryPath(nullptr));
+}
+
+// Each case is one module scanned alone; `header` is where it is filed, or
+// empty when it is counted but not listed.
+struct HeaderCase {
+  const char* what;
+  const char* catalogue;
+  bool commentaryPath;
+  std::u16string header;
+  std::u16string name;
+};
+
+TEST_F(DiscoveryTest, TheCatalogueDecidesNameAndGroup) {
+  const HeaderCase cases[] = {
+      {"Y", "BibleName=P\nBible=Y\n", false, kBible, u"P"},
+      {"yes", "BibleName = P\r\nBible = yes\r\n", false, kBible, u"P"},
+      {"N", "BibleName=P\nBible=N\n", false, kOther, u"P"},
+      {"empty value", "BibleName=P\nBible=\n", false, kOther, u"P"},
+      {"Bible before BibleName", "Bible=Y\nBibleName=P\n", false, kBible, u"P"},
+      {"no Bible", "BibleName=P\nChapterSign=<h4>\n", false, u"", u""},
+      {"no Bible on a commentaries path", "BibleName=P\n", true, kComments, u"P"},
+      {"no BibleName", "Bible=Y\nShortName=P\n", false, u"", u""},
+      {"empty BibleName", "BibleName=\nBible=Y\n", false, u"", u""},
+      {"two BibleName before Bible", "BibleName=P\nBibleName=Q\nBible=Y\n", false, u"", u""},
+      {"two BibleName on a commentaries path", "BibleName=P\nBibleName=Q\nBible=Y\n", true, kComments, u"Q"},
+      {"name after a second Bible", "Bible=Y\nBible=N\nBibleName=P\n", false, u"", u""},
+      {"reading stops at the second key", "BibleName=P\n// c\n\nBible=N\nBible=Y\n", false, kOther, u"P"},
+      {"keys are case-sensitive", "biblename=P\nBIBLE=Y\nBibleName=Q\nBible=Y\n", false, kBible, u"Q"},
+      {"a key without a value is no BibleName", "BibleName=P\nBibleName\nBible=Y\n", false, kBible, u"P"},
+      {"code page 1251 name", "BibleName=\xD1\xE8\xED\xEE\xE4\nBible=Y\n", false, kBible, u"Синод"},
+      {"Bible flag on a commentaries path", "BibleName=P\nBible=Y\n", true, kComments, u"P"},
+  };
+  int n = 0;
+  for (const HeaderCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetSourceList();
+    const std::string start = "case" + std::to_string(n++);
+    const std::string folder = start + (c.commentaryPath ? "/Commentaries/mod" : "/sub/mod");
+    MakeModule(folder, c.catalogue);
+    const std::u16string startPath = u"\\" + std::u16string(start.begin(), start.end());
+    EXPECT_EQ(ScanFolder(startPath.c_str()), 1);
+
+    List expected{kBible, kOther, kComments};
+    if (!c.header.empty()) {
+      const auto header = std::find(expected.begin(), expected.end(), c.header);
+      expected.insert(header + 1, c.name);
+    }
+    EXPECT_EQ(Items(App().SourceList), expected);
+  }
+}
+
+TEST_F(DiscoveryTest, CountIncludesModulesThatAreNotListed) {
+  MakeBook("S/a", "A");
+  MakeModule("S/b", "Bible=Y\n");
+  MakeModule("S/c", "// a catalogue with nothing in it\n");
+  MakeModule("S/d", "");
+  MakeFolder("S/e/f");
+  EXPECT_EQ(ScanFolder(u"\\S"), 4);
+  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"A", kOther, kComments}));
+}
+
+TEST_F(DiscoveryTest, ModuleFolderChosenDirectlyIsNotFound) {
+  MakeBook("S/M", "M");
+  EXPECT_EQ(ScanFolder(u"\\S\\M"), 0);
+  EXPECT_EQ(Items(App().SourceList), (List{kBible, kOther, kComments}));
+}
+
+TEST_F(DiscoveryTest, MissingOrUnreadableStartGivesZero) {
+  MakeModule("S/file-not-folder", "");
+  EXPECT_EQ(ScanFolder(nullptr), 0);
+  EXPECT_EQ(ScanFolder(u"\\nothing-here"), 0);
+  EXPECT_EQ(ScanFolder(u"\\S\\file-not-folder\\lectcat.ini"), 0);
+}
+
+TEST_F(DiscoveryTest, ReadModuleHeaderTellsWhetherTheCatalogueOpened) {
+  MakeModule("S/listed", "BibleName=P\nBible=Y\n");
+  MakeModule("S/unlisted", "Bible=Y\n");
+  MakeFolder("S/none");
+  EXPECT_TRUE(ReadModuleHeader(u"\\S\\listed"));
+  EXPECT_TRUE(ReadModuleHeader(u"\\S\\unlisted"));
+  EXPECT_FALSE(ReadModuleHeader(u"\\S\\none"));
+  EXPECT_FALSE(ReadModuleHeader(u"\\S\\missing"));
+  EXPECT_FALSE(ReadModuleHeader(nullptr));
+  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"P", kOther, kComments}));
+}
+
+TEST_F(DiscoveryTest, NoSourceListOrNoHeaderFilesNothingButCounts) {
+  MakeBook("S/M", "M");
+  plat::SendMessageW(App().SourceList, plat::CB_RESETCONTENT, 0, 0);
+  EXPECT_EQ(ScanFolder(u"\\S"), 1);
+  EXPECT_EQ(Items(App().SourceList), List{});
+
+  App().SourceList = nullptr;
+  EXPECT_EQ(ScanFolder(u"\\S"), 1);
+}
+
+TEST_F(DiscoveryTest, AddSourceToGroupFilesOnlyTheThreeGroups) {
+  for (int group : {0, 3, 8, -1}) AddSourceToGroup(u"X", u"\\x", group);
+  AddSourceToGroup(nullptr, u"\\x", GroupBible);
+  AddSourceToGroup(u"X", nullptr, GroupBible);
+  EXPECT_EQ(Items(App().SourceList), (List{kBible, kOther, kComments}));
+  AddSourceToGroup(u"C", u"\\c", GroupCommentaries);
+  AddSourceToGroup(u"O", u"\\o", GroupOtherBooks);
+  AddSourceToGroup(u"B", u"\\b", GroupBible);
+  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"B", kOther, u"O", kComments, u"C"}));
+  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\b", u"-", u"\\o", u"-", u"\\c"}));
+}
+
+TEST_F(DiscoveryTest, HeaderFoundByPrefixIgnoringCaseTakesAModuleNamedLikeIt) {
+  // A Bible named like the commentaries header, in lower case, stands above
+  // the real header and is found first: commentaries go below it.
+  MakeModule("S/a", "BibleName=-------\xEA\xEE\xEC\xE5\xED\xF2\xE0\xF0\xE8\xE8------- (Bible)\nBible=Y\n");
+  MakeBook("S/b/Commentaries", "C");
+  EXPECT_EQ(ScanFolder(u"\\S"), 2);
+  EXPECT_EQ(Items(App().SourceList),
+            (List{kBible, u"-------коментарии------- (Bible)", u"C", kOther, kComments}));
+}
+
+TEST_F(DiscoveryTest, LinkLoopEndsAndIsCut) {
+  MakeBook("S/A", "A");
+  MakeBook("S/A/B", "B");
+  Link("S/A/B/up", Host("S"));
+  Link("S/A/self", Host("S/A"));
+  Link("S/A/B/start", Host(""));
+  EXPECT_EQ(ScanFolder(u"\\S"), 2);
+  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\S\\A\\B", u"\\S\\A", u"-", u"-"}));
+}
+
+TEST_F(DiscoveryTest, LinkLoopBelowTheRootEnds) {
+  MakeBook("A", "A");
+  Link("A/root", Host(""));
+  EXPECT_EQ(ScanFolder(u""), 1);
+  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\A", u"-", u"-"}));
+}
+
+TEST_F(DiscoveryTest, TwoLinksToOneModuleListItTwice) {
+  MakeBook("T/M", "M");
+  Link("S/one", Host("T/M"));
+  Link("S/two", Host("T/M"));
+  Link("S/tree", Host("T"));
+  EXPECT_EQ(ScanFolder(u"\\S"), 3);
+  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\S\\two", u"\\S\\tree\\M", u"\\S\\one", u"-", u"-"}));
+}
+
+TEST_F(DiscoveryTest, PathsLongerThanTheBufferAreSkipped) {
+  // Each level adds 201 units ("\" and 200 letters): the fifth level's path
+  // still fits 1023 units, the sixth does not.
+  std::string relative = "S";
+  std::u16string device = u"\\S";
+  const std::string name(200, 'd');
+  for (int level = 1; level <= 6; ++level) {
+    relative += "/" + name;
+    device += u"\\" + std::u16string(name.begin(), name.end());
+    MakeBook(relative, "L" + std::to_string(level));
+  }
+  ASSERT_GT(device.size(), kTextUnits);
+  EXPECT_EQ(ScanFolder(u"\\S"), 5);
+  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"L5", u"L4", u"L3", u"L2", u"L1", kOther, kComments}));
+  EXPECT_EQ(SourcePaths()[1].size(), 2 + 5 * 201u);
+  // A start folder too long for its pattern cannot be enumerated.
+  EXPECT_EQ(ScanFolder(device.c_str()), 0);
+}
+
+// A SourceList that starts a program-folder scan of its own when the scan
+// files a module, to show that the busy flag refuses the re-entry.
+plat::WNDPROC gComboProc = nullptr;
+std::vector<int> gNestedResults;
+std::vector<bool> gBusySeen;
+
+plat::LRESULT ReenteringComboProc(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
+  if (message == plat::CB_INSERTSTRING) {
+    gBusySeen.push_back(IsScanBusy());
+    gNestedResults.push_back(ScanProgramFolder());
+  }
+  return plat::CallWindowProcW(gComboProc, window, message, wParam, lParam);
+}
+
+TEST_F(DiscoveryTest, ProgramFolderScanRefusesReentry) {
+  MakeBook("Prog/M", "M");
+  MakeBook("Prog/N", "N");
+  MakeBook("Other/O", "O");
+  plat::SetModuleFileNameOverride(u"\\Prog\\lectaria.exe");
+  gNestedResults.clear();
+  gBusySeen.clear();
+  gComboProc = reinterpret_cast<plat::WNDPROC>(plat::SetWindowLongPtrW(
+      App().SourceList, plat::GWLP_WNDPROC, reinterpret_cast<plat::LONG_PTR>(&ReenteringComboProc)));
+  ASSERT_NE(gComboProc, nullptr);
+
+  EXPECT_FALSE(IsScanBusy());
+  EXPECT_EQ(ScanProgramFolder(), 2);
+  EXPECT_FALSE(IsScanBusy());
+  EXPECT_EQ(gNestedResults, (std::vector<int>{0, 0}));
+  EXPECT_EQ(gBusySeen, (std::vector<bool>{true, true}));
+}
+
+TEST_F(DiscoveryTest, ProgramFolderScan) {
+  MakeBook("Prog/M", "M");
+  MakeBook("Prog/Sub/N", "N");
+  MakeBook("Other/O", "O");
+  struct Case {
+    const char16_t* program;
+    int count;
+  };
+  const Case cases[] = {
+      {u"\\Prog\\lectaria.exe", 2},
+      {u"\\lectaria.exe", 3},  // at the root: the whole device
+      {u"lectaria.exe", 3},    // no backslash: the root as well
+      {u"\\Prog\\M\\lectaria.exe", 0},
+  };
+  for (const Case& c : cases) {
+    ResetSourceList();
+    plat::SetModuleFileNameOverride(c.program);
+    EXPECT_EQ(ScanProgramFolder(), c.count);
+    EXPECT_FALSE(IsScanBusy());
+  }
+}
+
+TEST_F(DiscoveryTest, ProgramPathUnknownGivesZeroAndClearsTheFlag) {
+  // The test program lies outside the temporary device root: no device path.
+  MakeBook("M", "M");
+  plat::SetModuleFileNameOverride(u"");
+  EXPECT_EQ(ScanProgramFolder(), 0);
+  EXPECT_FALSE(IsScanBusy());
+  plat::SetModuleFileNameOverride(u"\\" + std::u16string(kTextUnits, u'p'));
+  EXPECT_EQ(ScanProgramFolder(), 0);
+  EXPECT_FALSE(IsScanBusy());
+  plat::SetModuleFileNameOverride(u"\\x.exe");
+  EXPECT_EQ(ScanProgramFolder(), 1);
+}
+
+}  // namespace
+}  // namespace lct
