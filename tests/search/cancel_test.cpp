@@ -1,0 +1,82 @@
+// A search ended in its middle: by the progress window's Cancel, and by a
+// result line picked while it runs.
+#include <string>
+#include <vector>
+
+#include "tests/search/SearchFixture.h"
+
+namespace search_test {
+namespace {
+
+class CancelTest : public SearchTest {
+ protected:
+  // Two books of five chapters, a hit in every verse.
+  void SetUp() override {
+    SearchTest::SetUp();
+    std::string book;
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+      book += "<h4>Глава " + std::to_string(chapter) + "</h4>\n";
+      for (int verse = 1; verse <= 3; ++verse) {
+        book += "<p>" + std::to_string(verse) + " слово главы " + std::to_string(chapter) + "\n";
+      }
+    }
+    WriteCatalogue(
+        "ChapterSign=<h4>\nVerseSign=<p>\n"
+        "PathName=01.htm\nFullName=Первая\nShortName=П\nChapterQty=5\n"
+        "PathName=02.htm\nFullName=Вторая\nShortName=В\nChapterQty=5\n");
+    WriteBook("01.htm", book);
+    WriteBook("02.htm", book);
+    OpenModule();
+  }
+};
+
+TEST_F(CancelTest, CancelKeepsTheLinesFoundAndEnablesTheControls) {
+  Search("слово");
+  ASSERT_EQ(Results().size(), 30u);
+  bool tapped = false;
+  AfterInsert() = [&](int count) {
+    if (count == 4) tapped = plat::TapButton(plat::GetDlgItem(lct::ProgressWindow(), plat::IDCANCEL));
+  };
+  Search("слово");
+  EXPECT_TRUE(tapped);
+  // The book stops after the line it was testing and no later book starts.
+  EXPECT_EQ(Results(), Lines({"Первая 1:1", "Первая 1:2", "Первая 1:3", "Первая 2:1"}));
+  EXPECT_EQ(lct::ProgressWindow(), nullptr);
+  EXPECT_TRUE(Enabled(lct::App().SearchButton));
+  EXPECT_TRUE(Enabled(lct::App().SearchEntry));
+}
+
+TEST_F(CancelTest, APostedCancelIsSeenAtTheFirstPoll) {
+  constexpr plat::UINT kTapCancel = plat::WM_USER + 100;
+  Hook() = [](plat::HWND, plat::UINT message, plat::WPARAM, plat::LPARAM) {
+    if (message == kTapCancel) plat::TapButton(plat::GetDlgItem(lct::ProgressWindow(), plat::IDCANCEL));
+  };
+  ASSERT_TRUE(plat::TapTab(lct::App().Tabs, lct::kSearchPage));
+  ASSERT_TRUE(plat::SetEditTextByUser(lct::App().SearchEntry, u"глава"));
+  plat::PostMessageW(main_, kTapCancel, 0, 0);
+  ASSERT_TRUE(plat::TapButton(lct::App().SearchButton));
+  // Only the first line was tested: the heading of chapter 1.
+  EXPECT_EQ(Results(), Lines({"Первая 1:0"}));
+  EXPECT_TRUE(Enabled(lct::App().SearchButton));
+  EXPECT_TRUE(Enabled(lct::App().SearchEntry));
+}
+
+TEST_F(CancelTest, AResultPickedDuringTheSearchShowsItsChapterAndStopsTheSearch) {
+  AfterInsert() = [&](int count) {
+    if (count == 5) plat::TapListItem(lct::App().SearchList, 3);
+  };
+  Search("слово");
+  // The jump runs at the poll after the fifth line and closes the progress
+  // window; the next poll ends the search.
+  EXPECT_EQ(Results(), Lines({"Первая 1:1", "Первая 1:2", "Первая 1:3", "Первая 2:1", "Первая 2:2"}));
+  EXPECT_EQ(CurrentTab(), lct::kReadingPage);
+  EXPECT_EQ(SelectedText(lct::App().BookList), U16("Первая"));
+  EXPECT_EQ(SelectedText(lct::App().ChapterList), u"2");
+  EXPECT_NE(ViewText().find(U16("слово главы 2")), std::u16string::npos);
+  EXPECT_EQ(lct::ProgressWindow(), nullptr);
+  EXPECT_TRUE(Enabled(lct::App().SearchButton));
+  EXPECT_TRUE(Enabled(lct::App().SearchEntry));
+}
+
+}  // namespace
+}  // namespace search_test
