@@ -9,6 +9,8 @@ std::unique_ptr<Command> MakeSourcesCommand();
 std::unique_ptr<Command> MakeBooksCommand();
 std::unique_ptr<Command> MakeChaptersCommand();
 std::unique_ptr<Command> MakeReadCommand();
+std::unique_ptr<Command> MakeSearchCommand();
+std::unique_ptr<Command> MakeJumpCommand();
 
 std::vector<std::unique_ptr<Command>> MakeCommands() {
   std::vector<std::unique_ptr<Command>> commands;
@@ -16,6 +18,8 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
   commands.push_back(MakeBooksCommand());
   commands.push_back(MakeChaptersCommand());
   commands.push_back(MakeReadCommand());
+  commands.push_back(MakeSearchCommand());
+  commands.push_back(MakeJumpCommand());
   return commands;
 }
 

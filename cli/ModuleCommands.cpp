@@ -4,6 +4,7 @@
 
 #include "app/base/AppWindows.h"
 #include "cli/Command.h"
+#include "cli/ModuleCommand.h"
 #include "cli/Output.h"
 #include "cli/Session.h"
 #include "library/Discovery.h"
@@ -35,6 +36,8 @@ std::u16string FolderName(const std::u16string& folder) {
   return name.empty() ? u"\\" : name;
 }
 
+}  // namespace
+
 // The module becomes the only source: filed under its group when the scan
 // would list it, else appended under its folder's name, so a module without
 // a name or a kind is still loaded. Then it is tapped and its chain run.
@@ -55,6 +58,23 @@ bool TapModule(Session& session, const std::string& hostFolder, const std::u16st
   session.RunQueue();
   return true;
 }
+
+void ModuleCommand::AddArguments(CLI::App& command) {
+  command.add_option("MODULE_DIR", moduleDir_, "Module folder (holding lectcat.ini)")->required();
+}
+
+bool ModuleCommand::OpenModule(Session& session) {
+  const std::optional<std::u16string> folder = DeviceFolderArgument("MODULE_DIR", moduleDir_);
+  if (!folder) return false;
+  std::string error;
+  if (!session.Open(error)) {
+    Fail(error);
+    return false;
+  }
+  return TapModule(session, moduleDir_, *folder);
+}
+
+namespace {
 
 bool TapBook(Session& session, int book) {
   const int books = Count(App().BookList);
@@ -82,29 +102,6 @@ bool TapChapter(Session& session, const std::string& chapter) {
   Fail("CHAPTER " + chapter + ": no such chapter; " + ToUtf8(known));
   return false;
 }
-
-// The arguments every module command takes, and the start of its run.
-class ModuleCommand : public Command {
- public:
-  void AddArguments(CLI::App& command) override {
-    command.add_option("MODULE_DIR", moduleDir_, "Module folder (holding lectcat.ini)")->required();
-  }
-
- protected:
-  // Opens the session and taps the module; false after reporting.
-  bool OpenModule(Session& session) {
-    const std::optional<std::u16string> folder = DeviceFolderArgument("MODULE_DIR", moduleDir_);
-    if (!folder) return false;
-    std::string error;
-    if (!session.Open(error)) {
-      Fail(error);
-      return false;
-    }
-    return TapModule(session, moduleDir_, *folder);
-  }
-
-  std::string moduleDir_;
-};
 
 class BooksCommand : public ModuleCommand {
  public:
