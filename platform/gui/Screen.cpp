@@ -1,6 +1,7 @@
 #include "platform/gui/Screen.h"
 
 #include <FL/Fl.H>
+#include <FL/fl_draw.H>
 
 #include <algorithm>
 
@@ -16,6 +17,28 @@ constexpr int kSlideSteps = 8;
 constexpr Fl_Color kDeskColor = FL_WHITE;
 
 }  // namespace
+
+void ProgramWindow::SetFramed(bool framed) {
+  if (framed != framed_) {
+    framed_ = framed;
+    redraw();
+  }
+}
+
+int ProgramWindow::handle(int event) {
+  if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+    return 0;
+  }
+  return Fl_Double_Window::handle(event);
+}
+
+void ProgramWindow::draw() {
+  Fl_Double_Window::draw();
+  if (framed_) {
+    fl_color(FL_BLACK);
+    fl_rect(0, 0, w(), h());
+  }
+}
 
 ScreenWindow::ScreenWindow(int w, int h) : Fl_Double_Window(w, h, kScreenWindowTitle) {}
 
@@ -36,6 +59,10 @@ void ScreenWindow::OnClose(std::function<void()> listener) {
 }
 
 int ScreenWindow::handle(int event) {
+  if (event == FL_PASTE && onKey_) {
+    onKey_(HardwareKey{0, FromUtf8(std::string_view(Fl::event_text(), Fl::event_length()))});
+    return 1;
+  }
   if (event == FL_KEYBOARD && onKey_) {
     const int key = Fl::event_key();
     HardwareKey pressed;
@@ -139,17 +166,16 @@ void Screen::SlideStep(void* data) {
   }
 }
 
-Fl_Double_Window& Screen::AddWindow(const Box& logical) {
+ProgramWindow& Screen::AddWindow(const Box& logical) {
   const Box place = ToDesktop(logical);
-  Fl_Double_Window& window =
-      AddChild<Fl_Double_Window>(*window_, place.x, place.y, place.w, place.h);
+  ProgramWindow& window = AddChild<ProgramWindow>(*window_, place.x, place.y, place.w, place.h);
   window.end();
   // Before the panel and the popups, so they stay on top in the group too.
   window_->insert(window, window_->find(panelWindow_));
   return window;
 }
 
-void Screen::RemoveWindow(Fl_Double_Window& window) { RemoveChild(window); }
+void Screen::RemoveWindow(ProgramWindow& window) { RemoveChild(window); }
 
 void Screen::Restack() {
   if (panelShown_) {

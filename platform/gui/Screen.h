@@ -43,6 +43,23 @@ class ScreenWindow : public Fl_Double_Window {
   std::function<void()> onClose_;
 };
 
+// A window of the program inside the screen. Keys are not FLTK's to act on
+// (a group would move the focus with the arrow keys): they go on to the
+// screen window, which hands them to the platform. A window smaller than the
+// screen's width gets a frame line, as a dialog has on the device.
+class ProgramWindow : public Fl_Double_Window {
+ public:
+  ProgramWindow(int x, int y, int w, int h) : Fl_Double_Window(x, y, w, h) {}
+  void SetFramed(bool framed);
+
+ protected:
+  int handle(int event) override;
+  void draw() override;
+
+ private:
+  bool framed_ = false;
+};
+
 class Screen {
  public:
   explicit Screen(const ScreenOptions& options);
@@ -73,8 +90,8 @@ class Screen {
 
   // A window of the program, as a child window at a place in logical pixels.
   // The screen owns it; it goes when the screen goes or RemoveWindow is called.
-  Fl_Double_Window& AddWindow(const Box& logical);
-  void RemoveWindow(Fl_Double_Window& window);
+  ProgramWindow& AddWindow(const Box& logical);
+  void RemoveWindow(ProgramWindow& window);
   // Puts the panel and the open popup back on top after a window was shown.
   void Restack();
 

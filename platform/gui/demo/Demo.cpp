@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
   // A stand-in for the main window: a drop-down, a text view, an entry.
   const Box client = screen.Layout().client;
-  Fl_Double_Window& main = screen.AddWindow(client);
+  plat::gui::ProgramWindow& main = screen.AddWindow(client);
   main.color(FL_WHITE);
   const int pad = scale.ToDesktop(2);
   const int row = scale.ToDesktop(20);

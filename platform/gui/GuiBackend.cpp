@@ -1,0 +1,179 @@
+#include "platform/gui/GuiBackend.h"
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+
+#include <cstdlib>
+
+#include "platform/gui/DesktopShell.h"
+#include "platform/gui/LabelText.h"
+#include "platform/gui/MessageBoxView.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/SimInput.h"
+#include "platform/ui/Window.h"
+
+namespace plat::gui {
+
+namespace {
+
+// How long an idle wait sleeps at most before the loop looks again.
+constexpr double kIdleWaitSeconds = 0.5;
+constexpr char16_t kBackspace = u'\b';
+constexpr char16_t kReturn = u'\r';
+
+}  // namespace
+
+std::string DisplayProblem() {
+  const char* name = std::getenv("DISPLAY");
+  if (name == nullptr || *name == '\0') {
+    return "no display: DISPLAY is not set (run it on a desktop, under Xvfb, or use --headless)";
+  }
+  // Asked directly: FLTK would end the process when the display will not open.
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    return std::string("the display \"") + name + "\" cannot be opened";
+  }
+  XCloseDisplay(display);
+  return {};
+}
+
+GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
+    : screen_(std::make_unique<Screen>(options)), fonts_(screen_->GetScale()), pacer_(timing) {
+  Fl::visible_focus(0);  // the handheld shows no focus rectangles
+  context_ = std::make_unique<ViewContext>(
+      ViewContext{screen_->GetScale(), fonts_, actions_, screen_->Popups(), screen_->PopupBounds()});
+  views_ = std::make_unique<WindowViews>(*screen_, *context_);
+  SetScreenSize(options.width, options.height);
+  screen_->Window().OnKey([this](const HardwareKey& key) { OnHardwareKey(key); });
+  screen_->Panel().SetListener([this](const PanelInput& input) { OnPanel(input); });
+  screen_->Window().OnClose([this] {
+    HWND main = views_->MainWindow();
+    actions_.Post([main] { PostMessageW(main, WM_CLOSE, 0, 0); });
+  });
+  SetClipboardListener([](std::u16string_view text) {
+    const std::string utf8 = ToUtf8(text);
+    Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 1);  // the clipboard
+    Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 0);  // and the selection
+  });
+  screen_->Show();
+}
+
+GuiBackend::~GuiBackend() {
+  SetClipboardListener(nullptr);
+  views_.reset();
+  screen_.reset();
+  actions_.Clear();
+}
+
+void GuiBackend::RunActions() {
+  // Actions run the program's handlers, which may pump again; the pending
+  // ones are shared, so a nested pump runs the rest in order.
+  ++pumpDepth_;
+  if (actions_.RunPending() > 0) {
+    pacer_.RequestPaint();
+  }
+  --pumpDepth_;
+}
+
+void GuiBackend::PaintNow() {
+  views_->Sync();
+  Fl::flush();
+}
+
+void GuiBackend::PollInput() {
+  const PumpStep step = pacer_.OnPeek(PumpClock::now());
+  if (step.poll) {
+    Fl::check();
+    ReapOpeners();
+  }
+  RunActions();
+  if (step.paint) {
+    PaintNow();
+  }
+}
+
+bool GuiBackend::WaitForInput() {
+  pacer_.OnIdle(PumpClock::now());
+  PaintNow();
+  if (actions_.Waiting() == 0) {
+    Fl::wait(kIdleWaitSeconds);
+    ReapOpeners();
+  }
+  RunActions();
+  return true;
+}
+
+void GuiBackend::RepaintRequested(HWND window) {
+  views_->MarkDirty(window);
+  pacer_.RequestPaint();
+}
+
+void GuiBackend::WindowCreated(HWND window) {
+  views_->MarkDirty(window);
+  pacer_.RequestPaint();
+}
+
+void GuiBackend::WindowDestroyed(HWND window) {
+  views_->Forget(window);
+  pacer_.RequestPaint();
+}
+
+void GuiBackend::WindowShown(HWND window, bool /*shown*/) {
+  views_->MarkDirty(window);
+  pacer_.RequestPaint();
+}
+
+int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text, std::u16string_view caption,
+                               UINT flags) {
+  PaintNow();
+  // The layer records "no caption" as an empty one; both show the default.
+  return RunMessageBox(*screen_, text, caption, !caption.empty(), flags);
+}
+
+bool GuiBackend::ShellExecute(const ShellRequest& request) { return OpenWithDesktop(request); }
+
+void GuiBackend::InputPanelChanged(bool shown) { screen_->ShowPanel(shown); }
+
+void GuiBackend::TypeIntoFocus(std::u16string_view text) {
+  HWND focus = GetFocus();
+  if (focus == nullptr || ClassNameOf(focus) != std::u16string(WC_EDITW)) {
+    return;  // only an edit box takes typing
+  }
+  const std::u16string typed(text);
+  actions_.Post([focus, typed] { TypeText(focus, typed); });
+}
+
+void GuiBackend::OnPanel(const PanelInput& input) {
+  switch (input.kind) {
+    case PanelInput::Kind::kText:
+      TypeIntoFocus(input.text);
+      break;
+    case PanelInput::Kind::kBackspace:
+      TypeIntoFocus(std::u16string(1, kBackspace));
+      break;
+    case PanelInput::Kind::kEnter:
+      TypeIntoFocus(std::u16string(1, kReturn));
+      break;
+  }
+}
+
+void GuiBackend::OnHardwareKey(const HardwareKey& key) {
+  const bool command = (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != 0;
+  if (command) {
+    if (Fl::event_key() == 'v' && (Fl::event_state() & FL_CTRL) != 0) {
+      Fl::paste(screen_->Window(), 1);  // comes back as FL_PASTE, typed below
+    }
+    return;
+  }
+  if (key.key == FL_BackSpace) {
+    TypeIntoFocus(std::u16string(1, kBackspace));
+  } else if (key.key == FL_Enter || key.key == FL_KP_Enter) {
+    TypeIntoFocus(std::u16string(1, kReturn));
+  } else if (!key.text.empty() && key.text.front() >= u' ') {
+    TypeIntoFocus(key.text);
+  }
+}
+
+}  // namespace plat::gui

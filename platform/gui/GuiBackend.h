@@ -1,0 +1,70 @@
+// The GUI back end: the platform layer's windows shown in one desktop window
+// that stands for the handheld's screen, and the person's input turned into
+// the layer's simulated input.
+//
+// The program makes one, checks DisplayProblem first, and installs it with
+// plat::SetBackend before it creates its windows. Painting is coalesced: the
+// layer's repaint requests mark windows, and the screen is brought in step
+// at most once per frame while the program is busy, and at once when it is
+// about to wait for input.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/gui/Fonts.h"
+#include "platform/gui/PumpPacer.h"
+#include "platform/gui/Screen.h"
+#include "platform/gui/UserActions.h"
+#include "platform/gui/WindowViews.h"
+#include "platform/ui/Backend.h"
+
+namespace plat::gui {
+
+// Why the desktop cannot be used (no DISPLAY, or the display will not
+// open), or empty when it can.
+std::string DisplayProblem();
+
+class GuiBackend : public Backend {
+ public:
+  explicit GuiBackend(const ScreenOptions& options, PumpTiming timing = {});
+  ~GuiBackend() override;
+  GuiBackend(const GuiBackend&) = delete;
+  GuiBackend& operator=(const GuiBackend&) = delete;
+
+  bool PollsInput() const override { return true; }
+  void PollInput() override;
+  bool WaitForInput() override;
+  void RepaintRequested(HWND window) override;
+  void WindowCreated(HWND window) override;
+  void WindowDestroyed(HWND window) override;
+  void WindowShown(HWND window, bool shown) override;
+  int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption,
+                     UINT flags) override;
+  bool ShellExecute(const ShellRequest& request) override;
+  void InputPanelChanged(bool shown) override;
+
+  Screen& GetScreen() { return *screen_; }
+  WindowViews& Views() { return *views_; }
+  UserActions& Actions() { return actions_; }
+  const PumpPacer& Pacer() const { return pacer_; }
+  // Brings the screen in step with the windows now and draws it.
+  void PaintNow();
+
+ private:
+  // Declared first: popups and views post to it until they are gone.
+  UserActions actions_;
+  std::unique_ptr<Screen> screen_;
+  FontBook fonts_;
+  std::unique_ptr<ViewContext> context_;
+  std::unique_ptr<WindowViews> views_;
+  PumpPacer pacer_;
+  int pumpDepth_ = 0;
+
+  void RunActions();
+  void TypeIntoFocus(std::u16string_view text);
+  void OnHardwareKey(const HardwareKey& key);
+  void OnPanel(const PanelInput& input);
+};
+
+}  // namespace plat::gui

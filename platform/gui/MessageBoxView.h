@@ -1,0 +1,21 @@
+// A message box inside the screen: caption, text, an error mark for
+// MB_ICONERROR, and an OK button. It is modal: it runs FLTK's loop until
+// the button (or Enter, or Escape) is pressed, and takes every tap meanwhile.
+#pragma once
+
+#include <string_view>
+
+#include "platform/core/Types.h"
+#include "platform/gui/Screen.h"
+
+namespace plat::gui {
+
+// Returns IDOK. A message box with no caption shows the platform's default.
+int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view caption,
+                  bool hasCaption, UINT flags);
+
+// Test hook: when set, a message box is shown and then answered at once
+// after being drawn (for screenshots and tests that do not click).
+void SetMessageBoxAutoAnswer(bool answerAtOnce);
+
+}  // namespace plat::gui
