@@ -1,6 +1,5 @@
 // The lectaria-import program itself: arguments, exit status, files.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -58,7 +57,7 @@ TEST(ImportProgram, ConvertsAUsfmFolderAndReportsReplacements) {
              "\\id TST\n\\toc2 Test\n\\c 1\n\\p \\v 1 Word\u2010word \u05D0.\n");
   std::string out = (temp / "module").string();
   ProgramRun run = Import(temp, "--usfm --lf --codepage 1252 --name Fixture '" +
-                             (temp / "in").string() + "' '" + out + "'");
+                                    (temp / "in").string() + "' '" + out + "'");
   ASSERT_EQ(run.status, 0) << run.err;
   // Not a terminal: no progress bar, a summary and the replacement counts.
   EXPECT_EQ(run.err.find('\r'), std::string::npos) << run.err;
@@ -81,7 +80,7 @@ TEST(ImportProgram, UnsupportedCodePageFails) {
   std::filesystem::create_directories(temp / "in");
   WriteBytes(temp / "in" / "01.usfm", "\\id TST\n\\c 1\n\\p \\v 1 a\n");
   ProgramRun run = Import(temp, "--usfm --codepage 65001 '" + (temp / "in").string() + "' '" +
-                             (temp / "out").string() + "'");
+                                    (temp / "out").string() + "'");
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("65001"), std::string::npos);
 }

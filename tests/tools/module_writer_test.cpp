@@ -1,11 +1,10 @@
-#include "tools/import/ModuleWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 
 #include "tests/tools/ModuleFiles.h"
+#include "tools/import/ModuleWriter.h"
 #include "tools/import/PlainText.h"
 #include "tools/import/TerminalProgress.h"
 
@@ -34,17 +33,16 @@ Book SampleBook() {
 
 TEST(ImportBookFile, WritesChapterMarkersVersesAndHeadings) {
   std::size_t angles = 0;
-  EXPECT_EQ(BookFileLines(SampleBook(), {}, "Module", &angles),
-            (std::vector<std::string>{
-                "<h4>Бытие 1</h4>",
-                "<h3>Title</h3>",
-                "<h5>A heading</h5>",
-                "<p>1 First.",
-                "<p>2 a \u2039 b",
-                "<h4>Бытие 2</h4>",
-                "<br>Title line",
-                "<p>1",
-            }));
+  EXPECT_EQ(BookFileLines(SampleBook(), {}, "Module", &angles), (std::vector<std::string>{
+                                                                    "<h4>Бытие 1</h4>",
+                                                                    "<h3>Title</h3>",
+                                                                    "<h5>A heading</h5>",
+                                                                    "<p>1 First.",
+                                                                    "<p>2 a \u2039 b",
+                                                                    "<h4>Бытие 2</h4>",
+                                                                    "<br>Title line",
+                                                                    "<p>1",
+                                                                }));
   EXPECT_EQ(angles, 1u);
 }
 
@@ -119,8 +117,9 @@ TEST(ImportCatalogue, PlainModuleWithLfLineEnds) {
   ASSERT_TRUE(writer.AddBook(SampleBook()));
   ASSERT_TRUE(writer.Finish());
   std::string catalogue = ReadBytes(temp / "lectcat.ini");
-  EXPECT_TRUE(catalogue.starts_with("BibleName=Bible\nBible=Y\nChapterSign=<h4>\nVerseSign=<p>\n\n"
-                                    "PathName=01.htm\n"))
+  EXPECT_TRUE(
+      catalogue.starts_with("BibleName=Bible\nBible=Y\nChapterSign=<h4>\nVerseSign=<p>\n\n"
+                            "PathName=01.htm\n"))
       << catalogue;
   EXPECT_EQ(catalogue.find('\r'), std::string::npos);
   EXPECT_EQ(catalogue.find("Strong"), std::string::npos);
@@ -143,9 +142,9 @@ TEST(ImportEncodeLines, WrapsLongBookLinesAfterASpaceAndTruncatesCatalogueLines)
   EXPECT_EQ(joined, verse);
   EXPECT_EQ(EncodeLines({std::string(20, 'z')}, *encoder, true, 8, LongLines::Wrap),
             "zzzzzzzz\nzzzzzzzz\nzzzz\n");
-  EXPECT_EQ(EncodeLines({"FullName=" + std::string(20, 'n')}, *encoder, true, 12,
-                        LongLines::Truncate),
-            "FullName=nnn\n");
+  EXPECT_EQ(
+      EncodeLines({"FullName=" + std::string(20, 'n')}, *encoder, true, 12, LongLines::Truncate),
+      "FullName=nnn\n");
 }
 
 TEST(ImportBookFileName, NumbersFromOne) {
@@ -160,7 +159,9 @@ struct StrongCase {
 };
 
 // Test names show the case, not its bytes.
-void PrintTo(const StrongCase& c, std::ostream* os) { *os << c.in; }
+void PrintTo(const StrongCase& c, std::ostream* os) {
+  *os << c.in;
+}
 
 class ImportStrongTokens : public ::testing::TestWithParam<StrongCase> {};
 

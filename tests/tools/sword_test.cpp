@@ -1,5 +1,3 @@
-#include "tools/import/SwordSource.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "tests/tools/ModuleFiles.h"
+#include "tools/import/SwordSource.h"
 
 namespace lct::importer {
 namespace {
@@ -21,7 +20,9 @@ struct NoteCase {
 };
 
 // Test names show the case, not its bytes.
-void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.raw; }
+void PrintTo(const NoteCase& c, std::ostream* os) {
+  *os << c.raw;
+}
 
 class ImportSwordNotes : public ::testing::TestWithParam<NoteCase> {};
 
@@ -31,16 +32,16 @@ TEST_P(ImportSwordNotes, GetASpace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ImportSwordNotes,
-    ::testing::Values(
-        NoteCase{"God<note>n</note>created", "God<note>n</note> created"},
-        NoteCase{"<w>God</w><note>n</note><w>created</w>", "<w>God</w><note>n</note> <w>created</w>"},
-        NoteCase{"born</q><note a=\"1\">n</note><q x=\"y\"><w>Son</w>",
-                 "born</q><note a=\"1\">n</note> <q x=\"y\"><w>Son</w>"},
-        NoteCase{"earth.<note>n</note> And", "earth.<note>n</note> And"},
-        NoteCase{"word<note>n</note>, more", "word<note>n</note>, more"},
-        NoteCase{"<note>n</note>Start", "<note>n</note>Start"},
-        NoteCase{"a<note>unclosed", "a<note>unclosed"},
-        NoteCase{"no notes", "no notes"}));
+    ::testing::Values(NoteCase{"God<note>n</note>created", "God<note>n</note> created"},
+                      NoteCase{"<w>God</w><note>n</note><w>created</w>",
+                               "<w>God</w><note>n</note> <w>created</w>"},
+                      NoteCase{"born</q><note a=\"1\">n</note><q x=\"y\"><w>Son</w>",
+                               "born</q><note a=\"1\">n</note> <q x=\"y\"><w>Son</w>"},
+                      NoteCase{"earth.<note>n</note> And", "earth.<note>n</note> And"},
+                      NoteCase{"word<note>n</note>, more", "word<note>n</note>, more"},
+                      NoteCase{"<note>n</note>Start", "<note>n</note>Start"},
+                      NoteCase{"a<note>unclosed", "a<note>unclosed"},
+                      NoteCase{"no notes", "no notes"}));
 
 // King James Version from the Debian package sword-text-kjv.
 class ImportKjv : public ::testing::Test {

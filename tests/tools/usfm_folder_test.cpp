@@ -1,5 +1,3 @@
-#include "tools/import/UsfmFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "tests/tools/ModuleFiles.h"
+#include "tools/import/UsfmFolder.h"
 
 namespace lct::importer {
 namespace {
@@ -38,7 +37,9 @@ struct NamesCase {
 };
 
 // Test names show the case, not its bytes.
-void PrintTo(const NamesCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NamesCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ImportUsfmNames : public ::testing::TestWithParam<NamesCase> {};
 
@@ -89,8 +90,7 @@ TEST(ImportUsfmFolder, ConvertsFilesInNameOrderAndSkipsBooksWithoutChapters) {
   EXPECT_EQ(module.books[0].pathName, "01.htm");
   EXPECT_EQ(module.books[0].chapterQty, 2);
   EXPECT_EQ(module.books[1].fullName, "Second");
-  EXPECT_EQ(module.books[1].lines,
-            (std::vector<std::string>{"<h4>Second 1</h4>", "<p>1 B one."}));
+  EXPECT_EQ(module.books[1].lines, (std::vector<std::string>{"<h4>Second 1</h4>", "<p>1 B one."}));
 }
 
 TEST(ImportUsfmFolder, RefusesAFolderWithoutBooksAndANonEmptyOutput) {

@@ -1,10 +1,10 @@
-#include "tools/import/UsfmParser.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "tools/import/UsfmParser.h"
 
 namespace lct::importer {
 namespace {
@@ -54,13 +54,12 @@ TEST(ImportUsfm, ReadsChaptersVersesHeadingsAndTitles) {
   EXPECT_EQ(Show(book.preface), (std::vector<std::string>{"T||The First Book", "T||Testing"}));
   ASSERT_EQ(book.chapters.size(), 2u);
   EXPECT_EQ(book.chapters[0].number, "1");
-  EXPECT_EQ(Show(book.chapters[0].lines),
-            (std::vector<std::string>{
-                "H||The beginning",
-                "V|1|In the first days, it was good.",
-                "V|2|The words of him and more.",
-                "V|3|A line runs on.",
-            }));
+  EXPECT_EQ(Show(book.chapters[0].lines), (std::vector<std::string>{
+                                              "H||The beginning",
+                                              "V|1|In the first days, it was good.",
+                                              "V|2|The words of him and more.",
+                                              "V|3|A line runs on.",
+                                          }));
   EXPECT_EQ(book.chapters[1].number, "2");
   EXPECT_EQ(Show(book.chapters[1].lines), (std::vector<std::string>{
                                               "X||A song of tests.",
@@ -86,7 +85,9 @@ struct VerseCase {
 };
 
 // Test names show the case, not its bytes.
-void PrintTo(const VerseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const VerseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ImportUsfmVerse : public ::testing::TestWithParam<VerseCase> {};
 
@@ -134,8 +135,8 @@ TEST(ImportUsfm, HeadingEndsAtItsLineAndBetweenVerses) {
       "\\id TST\n\\c 1\n\\p \\v 1 First.\n\\s Between \\f + \\ft note\\f* verses\n"
       "\\p \\v 2 Second.\n\\ms Major\n\\v 3 Third.\n";
   EXPECT_EQ(Show(ParseUsfm(usfm).book.chapters[0].lines),
-            (std::vector<std::string>{"V|1|First.", "H||Between verses", "V|2|Second.",
-                                      "H||Major", "V|3|Third."}));
+            (std::vector<std::string>{"V|1|First.", "H||Between verses", "V|2|Second.", "H||Major",
+                                      "V|3|Third."}));
 }
 
 TEST(ImportUsfm, TextBeforeTheFirstVerseIsALineOfItsOwn) {

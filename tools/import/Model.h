@@ -29,10 +29,10 @@ struct Chapter {
 };
 
 struct Book {
-  std::string code;       // "GEN", or SWORD's OSIS name "Gen"
-  std::string fullName;   // shown in the book list and in search results
-  std::string shortName;  // abbreviation(s)
-  std::string longName;   // the full title, used by the introduction chapter
+  std::string code;               // "GEN", or SWORD's OSIS name "Gen"
+  std::string fullName;           // shown in the book list and in search results
+  std::string shortName;          // abbreviation(s)
+  std::string longName;           // the full title, used by the introduction chapter
   std::vector<TextLine> preface;  // titles and introduction before chapter 1
   std::vector<Chapter> chapters;
 };

@@ -5,8 +5,12 @@
 namespace lct::importer {
 namespace {
 
-bool IsBlank(unsigned char c) { return c <= 0x20 || c == 0x7F; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(unsigned char c) {
+  return c <= 0x20 || c == 0x7F;
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 }  // namespace
 

@@ -23,6 +23,9 @@ constexpr std::string_view kBibleType = "Biblical Texts";
 constexpr std::string_view kPilcrow = "\xC2\xB6";
 constexpr std::string_view kNoteOpen = "<note";
 constexpr std::string_view kNoteClose = "</note>";
+constexpr std::string_view kTitleTag = "<title";
+constexpr std::string_view kTitleClose = "</title>";
+constexpr std::string_view kPreverse = "x-preverse";
 
 // SWORD's option names and the values the conversion wants: plain words,
 // no notes or cross references, headings reported as entry attributes.
@@ -43,8 +46,6 @@ constexpr std::pair<const char*, const char*> kOptions[] = {
     {"Textual Variants", "Primary Reading"},
 };
 constexpr const char* kStrongOption = "Strong's Numbers";
-// An introduction's lines up to this length are its titles.
-constexpr std::size_t kMaxIntroductionTitle = 160;
 
 bool IsWordByte(char c) {
   auto b = static_cast<unsigned char>(c);
@@ -111,9 +112,15 @@ class EntryReader {
     Entry entry;
     module_.setKey(key);
     if (!module_.hasEntry(&key)) return entry;
-    std::string text = module_.renderText().c_str();
-    std::vector<std::string> raws = PreverseHeadings();
     std::string raw = module_.getRawEntry();
+    // Entry attributes cost many times the rendering itself (one set per
+    // word); only an entry with a title needs them.
+    bool titled =
+        raw.find(kTitleTag) != std::string::npos || raw.find(kPreverse) != std::string::npos;
+    module_.setProcessEntryAttributes(titled);
+    std::string text = module_.renderText().c_str();
+    std::vector<std::string> raws;
+    if (titled) raws = PreverseHeadings();
     std::string spaced = SpaceAfterJoiningNotes(raw);
     bool mended = spaced != raw;
     // Rendered as a buffer, the mended entry keeps its headings in the text;
@@ -133,26 +140,40 @@ class EntryReader {
     return entry;
   }
 
-  // An introduction (chapter 0 of a book, verse 0 of a chapter) renders its
-  // titles on lines of their own: its short lines become title lines of the
-  // given kind, longer ones text.
+  // An introduction (chapter 0 of a book, verse 0 of a chapter): its
+  // <title> elements become title lines of the given kind, the rest of it
+  // text lines, one per line of its plain rendering.
   std::vector<TextLine> Introduction(sword::VerseKey& key, LineKind titleKind) {
     std::vector<TextLine> lines;
     module_.setKey(key);
     if (!module_.hasEntry(&key)) return lines;
+    module_.setProcessEntryAttributes(false);
+    std::string raw = module_.getRawEntry();
+    std::string rest;
+    std::size_t from = 0;
+    std::size_t open;
+    while ((open = raw.find(kTitleTag, from)) != std::string::npos) {
+      std::size_t close = raw.find(kTitleClose, open);
+      if (close == std::string::npos) break;
+      close += kTitleClose.size();
+      rest.append(raw, from, open - from);
+      std::string title = raw.substr(open, close - open);
+      std::string plain = WithoutStrong([&] { return module_.renderText(title.c_str()); });
+      if (!plain.empty()) lines.push_back({titleKind, {}, std::move(plain)});
+      from = close;
+    }
+    rest.append(raw, from);
     std::string rendered;
     WithoutStrong([&] {
-      rendered = module_.renderText().c_str();
+      rendered = module_.renderText(rest.c_str()).c_str();
       return sword::SWBuf();
     });
-    std::string_view rest = rendered;
-    while (!rest.empty()) {
-      std::size_t end = std::min(rest.find('\n'), rest.size());
-      std::string line = Finish(rest.substr(0, end));
-      rest.remove_prefix(std::min(end + 1, rest.size()));
-      if (line.empty()) continue;
-      LineKind kind = line.size() <= kMaxIntroductionTitle ? titleKind : LineKind::Text;
-      lines.push_back({kind, {}, std::move(line)});
+    std::string_view text = rendered;
+    while (!text.empty()) {
+      std::size_t end = std::min(text.find('\n'), text.size());
+      std::string line = Finish(text.substr(0, end));
+      text.remove_prefix(std::min(end + 1, text.size()));
+      if (!line.empty()) lines.push_back({LineKind::Text, {}, std::move(line)});
     }
     return lines;
   }
@@ -261,7 +282,6 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
 
   for (const auto& [option, value] : kOptions) manager->setGlobalOption(option, value);
   manager->setGlobalOption(kStrongOption, options.module.strong ? "On" : "Off");
-  module->setProcessEntryAttributes(true);
 
   std::unique_ptr<sword::SWKey> keyOwner(module->createKey());
   auto* key = dynamic_cast<sword::VerseKey*>(keyOwner.get());
@@ -315,7 +335,8 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
         key->setChapter(c);
         key->setVerse(v);
         Entry verse = reader.Verse(*key);
-        for (std::string& h : verse.headings) chapter.lines.push_back({LineKind::Heading, {}, std::move(h)});
+        for (std::string& h : verse.headings)
+          chapter.lines.push_back({LineKind::Heading, {}, std::move(h)});
         bool present = !verse.text.empty();
         chapter.lines.push_back({LineKind::Verse, std::to_string(v), std::move(verse.text)});
         if (present) lastVerse = chapter.lines.size();
@@ -337,8 +358,8 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
   }
   if (progress != nullptr) progress->Finish();
   if (writer.Totals().books == 0) return R::Fail(std::string(moduleName) + " holds no verse text");
-  Status finished =
-      writer.Finish("Converted by lectaria-import from the SWORD module " + std::string(module->getName()));
+  Status finished = writer.Finish("Converted by lectaria-import from the SWORD module " +
+                                  std::string(module->getName()));
   if (!finished) return R::Fail(finished.error);
   report.totals = writer.Totals();
   AddIntroductionWarning(report);

@@ -35,18 +35,17 @@ constexpr Composition kCompositions[] = {
 // Base letters of U+00C0 to U+017F; empty for the two signs among them.
 constexpr char32_t kLatinFirst = 0x00C0;
 constexpr std::string_view kLatinBase[] = {
-    "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
-    "D", "N", "O", "O", "O", "O", "O", "", "O", "U", "U", "U", "U", "Y", "TH", "ss",
-    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
-    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y",
-    "A", "a", "A", "a", "A", "a", "C", "c", "C", "c", "C", "c", "C", "c", "D", "d",
-    "D", "d", "E", "e", "E", "e", "E", "e", "E", "e", "E", "e", "G", "g", "G", "g",
-    "G", "g", "G", "g", "H", "h", "H", "h", "I", "i", "I", "i", "I", "i", "I", "i",
-    "I", "i", "IJ", "ij", "J", "j", "K", "k", "k", "L", "l", "L", "l", "L", "l", "L",
-    "l", "L", "l", "N", "n", "N", "n", "N", "n", "n", "N", "n", "O", "o", "O", "o",
-    "O", "o", "OE", "oe", "R", "r", "R", "r", "R", "r", "S", "s", "S", "s", "S", "s",
-    "S", "s", "T", "t", "T", "t", "T", "t", "U", "u", "U", "u", "U", "u", "U", "u",
-    "U", "u", "U", "u", "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s",
+    "A", "A", "A",  "A",  "A", "A", "AE", "C",  "E",  "E", "E", "E", "I",  "I",  "I", "I", "D", "N",
+    "O", "O", "O",  "O",  "O", "",  "O",  "U",  "U",  "U", "U", "Y", "TH", "ss", "a", "a", "a", "a",
+    "a", "a", "ae", "c",  "e", "e", "e",  "e",  "i",  "i", "i", "i", "d",  "n",  "o", "o", "o", "o",
+    "o", "",  "o",  "u",  "u", "u", "u",  "y",  "th", "y", "A", "a", "A",  "a",  "A", "a", "C", "c",
+    "C", "c", "C",  "c",  "C", "c", "D",  "d",  "D",  "d", "E", "e", "E",  "e",  "E", "e", "E", "e",
+    "E", "e", "G",  "g",  "G", "g", "G",  "g",  "G",  "g", "H", "h", "H",  "h",  "I", "i", "I", "i",
+    "I", "i", "I",  "i",  "I", "i", "IJ", "ij", "J",  "j", "K", "k", "k",  "L",  "l", "L", "l", "L",
+    "l", "L", "l",  "L",  "l", "N", "n",  "N",  "n",  "N", "n", "n", "N",  "n",  "O", "o", "O", "o",
+    "O", "o", "OE", "oe", "R", "r", "R",  "r",  "R",  "r", "S", "s", "S",  "s",  "S", "s", "S", "s",
+    "T", "t", "T",  "t",  "T", "t", "U",  "u",  "U",  "u", "U", "u", "U",  "u",  "U", "u", "U", "u",
+    "W", "w", "Y",  "y",  "Y", "Z", "z",  "Z",  "z",  "Z", "z", "s",
 };
 
 std::string_view LatinBase(char32_t c) {
@@ -54,32 +53,33 @@ std::string_view LatinBase(char32_t c) {
   return kLatinBase[c - kLatinFirst];
 }
 
-bool InRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+bool InRange(char32_t c, char32_t first, char32_t last) {
+  return c >= first && c <= last;
+}
 
 bool IsDash(char32_t c) {
-  return InRange(c, 0x2010, 0x2015) || c == 0x2212 || c == 0x2043 || c == 0x2E3A ||
-         c == 0x2E3B || c == 0xFE58 || c == 0xFE63 || c == 0xFF0D;
+  return InRange(c, 0x2010, 0x2015) || c == 0x2212 || c == 0x2043 || c == 0x2E3A || c == 0x2E3B ||
+         c == 0xFE58 || c == 0xFE63 || c == 0xFF0D;
 }
 
 bool IsSingleQuote(char32_t c) {
-  return InRange(c, 0x2018, 0x201B) || c == 0x2032 || c == 0x2035 || c == 0x2039 ||
-         c == 0x203A || c == 0xFF07;
+  return InRange(c, 0x2018, 0x201B) || c == 0x2032 || c == 0x2035 || c == 0x2039 || c == 0x203A ||
+         c == 0xFF07;
 }
 
 bool IsDoubleQuote(char32_t c) {
-  return InRange(c, 0x201C, 0x201F) || c == 0x2033 || c == 0x2036 || c == 0x00AB ||
-         c == 0x00BB || InRange(c, 0x301D, 0x301F) || c == 0xFF02;
+  return InRange(c, 0x201C, 0x201F) || c == 0x2033 || c == 0x2036 || c == 0x00AB || c == 0x00BB ||
+         InRange(c, 0x301D, 0x301F) || c == 0xFF02;
 }
 
 bool IsSpace(char32_t c) {
-  return c == 0x00A0 || InRange(c, 0x2000, 0x200A) || c == 0x2028 || c == 0x2029 ||
-         c == 0x202F || c == 0x205F || c == 0x3000;
+  return c == 0x00A0 || InRange(c, 0x2000, 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
 }
 
 bool IsCombining(char32_t c) {
-  return InRange(c, 0x0300, 0x036F) || InRange(c, 0x0483, 0x0489) ||
-         InRange(c, 0x1AB0, 0x1AFF) || InRange(c, 0x1DC0, 0x1DFF) ||
-         InRange(c, 0x20D0, 0x20FF) || InRange(c, 0xFE20, 0xFE2F);
+  return InRange(c, 0x0300, 0x036F) || InRange(c, 0x0483, 0x0489) || InRange(c, 0x1AB0, 0x1AFF) ||
+         InRange(c, 0x1DC0, 0x1DFF) || InRange(c, 0x20D0, 0x20FF) || InRange(c, 0xFE20, 0xFE2F);
 }
 
 bool IsInvisible(char32_t c) {
@@ -90,11 +90,16 @@ bool IsInvisible(char32_t c) {
 // The curly quote of the same kind that many code pages have.
 char16_t CurlySibling(char32_t c) {
   switch (c) {
-    case 0x201B: return u'\u2018';
-    case 0x201F: return u'\u201C';
-    case 0x2035: return u'\u2018';
-    case 0x2036: return u'\u201C';
-    default: return 0;
+    case 0x201B:
+      return u'\u2018';
+    case 0x201F:
+      return u'\u201C';
+    case 0x2035:
+      return u'\u2018';
+    case 0x2036:
+      return u'\u201C';
+    default:
+      return 0;
   }
 }
 
@@ -102,15 +107,24 @@ char16_t CurlySibling(char32_t c) {
 
 std::string_view DescribeSubstitution(Substitution kind) {
   switch (kind) {
-    case Substitution::Dash: return "dashes written as \"-\"";
-    case Substitution::Quote: return "quotation marks written as the code page's own or plain ones";
-    case Substitution::Space: return "special spaces written as plain spaces";
-    case Substitution::Ellipsis: return "ellipses written as \"...\"";
-    case Substitution::Letter: return "accented Latin letters written as base letters";
-    case Substitution::Accent: return "combining accents dropped";
-    case Substitution::Invisible: return "invisible format characters dropped";
-    case Substitution::Angle: return "angle brackets of the text written as single guillemets";
-    case Substitution::Unknown: return "characters the code page cannot hold written as \"?\"";
+    case Substitution::Dash:
+      return "dashes written as \"-\"";
+    case Substitution::Quote:
+      return "quotation marks written as the code page's own or plain ones";
+    case Substitution::Space:
+      return "special spaces written as plain spaces";
+    case Substitution::Ellipsis:
+      return "ellipses written as \"...\"";
+    case Substitution::Letter:
+      return "accented Latin letters written as base letters";
+    case Substitution::Accent:
+      return "combining accents dropped";
+    case Substitution::Invisible:
+      return "invisible format characters dropped";
+    case Substitution::Angle:
+      return "angle brackets of the text written as single guillemets";
+    case Substitution::Unknown:
+      return "characters the code page cannot hold written as \"?\"";
   }
   return "";
 }
@@ -130,7 +144,8 @@ bool TextEncoder::Holds(char32_t c) {
     char16_t in = static_cast<char16_t>(c);
     char bytes[4] = {};
     plat::BOOL usedDefault = plat::FALSE;
-    int n = plat::WideCharToMultiByte(codePage_, 0, &in, 1, bytes, sizeof bytes, nullptr, &usedDefault);
+    int n =
+        plat::WideCharToMultiByte(codePage_, 0, &in, 1, bytes, sizeof bytes, nullptr, &usedDefault);
     char16_t back = 0;
     bool held = n == 1 && usedDefault == plat::FALSE &&
                 plat::MultiByteToWideChar(codePage_, 0, bytes, 1, &back, 1) == 1 && back == in;
@@ -139,7 +154,9 @@ bool TextEncoder::Holds(char32_t c) {
   return state == kHeld;
 }
 
-void TextEncoder::Count(Substitution kind, std::size_t n) { counts_[static_cast<std::size_t>(kind)] += n; }
+void TextEncoder::Count(Substitution kind, std::size_t n) {
+  counts_[static_cast<std::size_t>(kind)] += n;
+}
 
 std::size_t TextEncoder::TotalSubstitutions() const {
   std::size_t total = 0;
@@ -224,10 +241,12 @@ std::string TextEncoder::Encode(std::u16string_view text) {
   }
   if (folded.empty()) return {};
   int length = static_cast<int>(folded.size());
-  int bytes = plat::WideCharToMultiByte(codePage_, 0, folded.data(), length, nullptr, 0, nullptr, nullptr);
+  int bytes =
+      plat::WideCharToMultiByte(codePage_, 0, folded.data(), length, nullptr, 0, nullptr, nullptr);
   if (bytes <= 0) return std::string(folded.size(), '?');
   std::string out(static_cast<std::size_t>(bytes), '\0');
-  bytes = plat::WideCharToMultiByte(codePage_, 0, folded.data(), length, out.data(), bytes, nullptr, nullptr);
+  bytes = plat::WideCharToMultiByte(codePage_, 0, folded.data(), length, out.data(), bytes, nullptr,
+                                    nullptr);
   out.resize(bytes > 0 ? static_cast<std::size_t>(bytes) : 0);
   return out;
 }

@@ -50,9 +50,7 @@ class TextEncoder {
   bool Holds(char32_t c);
 
   void Count(Substitution kind, std::size_t n = 1);
-  std::size_t CountOf(Substitution kind) const {
-    return counts_[static_cast<std::size_t>(kind)];
-  }
+  std::size_t CountOf(Substitution kind) const { return counts_[static_cast<std::size_t>(kind)]; }
   std::size_t TotalSubstitutions() const;
   // The characters that became "?", with how often each was met.
   const std::map<char32_t, std::size_t>& Unknowns() const { return unknowns_; }

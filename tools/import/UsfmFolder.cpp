@@ -49,8 +49,9 @@ Result<UsfmFolder> ScanUsfmFolder(const std::filesystem::path& folder) {
   if (scan.files.empty()) {
     return Result<UsfmFolder>::Fail(folder.string() + " holds no .usfm or .sfm file");
   }
-  std::sort(scan.files.begin(), scan.files.end(),
-            [](const auto& a, const auto& b) { return a.filename().string() < b.filename().string(); });
+  std::sort(scan.files.begin(), scan.files.end(), [](const auto& a, const auto& b) {
+    return a.filename().string() < b.filename().string();
+  });
   std::filesystem::path namesPath = folder / std::string(kBookNamesFile);
   if (std::filesystem::is_regular_file(namesPath, ec)) {
     Result<std::string> xml = ReadWholeFile(namesPath);
@@ -68,8 +69,7 @@ void ResolveBookNames(UsfmBook& parsed, const std::map<std::string, BookNameEntr
   const UsfmNames& own = parsed.names;
   Book& book = parsed.book;
   const std::string& code = book.code.empty() ? fallback : book.code;
-  book.fullName =
-      FirstOf({&listed.shortName, &own.toc2, &own.h, &own.title, &own.toc1, &code});
+  book.fullName = FirstOf({&listed.shortName, &own.toc2, &own.h, &own.title, &own.toc1, &code});
   book.shortName = FirstOf({&listed.abbr, &own.toc3, &code});
   book.longName = FirstOf({&listed.longName, &own.toc1, &own.title, &book.fullName});
 }

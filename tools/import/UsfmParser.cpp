@@ -33,41 +33,41 @@ struct MarkerClass {
 
 // Markers by their name without the nesting "+" and the level digits.
 constexpr std::array kMarkers = {
-    MarkerClass{"id", MarkerKind::Id},         MarkerClass{"ide", MarkerKind::Info},
-    MarkerClass{"rem", MarkerKind::Info},      MarkerClass{"sts", MarkerKind::Info},
-    MarkerClass{"usfm", MarkerKind::Info},     MarkerClass{"restore", MarkerKind::Info},
-    MarkerClass{"h", MarkerKind::Info},        MarkerClass{"toc", MarkerKind::Info},
-    MarkerClass{"toca", MarkerKind::Info},     MarkerClass{"cl", MarkerKind::Info},
-    MarkerClass{"cp", MarkerKind::Info},       MarkerClass{"periph", MarkerKind::Info},
-    MarkerClass{"mt", MarkerKind::Title},      MarkerClass{"mte", MarkerKind::Title},
-    MarkerClass{"imt", MarkerKind::Title},     MarkerClass{"imte", MarkerKind::Title},
-    MarkerClass{"s", MarkerKind::Heading},     MarkerClass{"ms", MarkerKind::Heading},
-    MarkerClass{"sp", MarkerKind::Heading},    MarkerClass{"qa", MarkerKind::Heading},
-    MarkerClass{"is", MarkerKind::Heading},    MarkerClass{"iot", MarkerKind::Heading},
-    MarkerClass{"r", MarkerKind::Reference},   MarkerClass{"mr", MarkerKind::Reference},
-    MarkerClass{"sr", MarkerKind::Reference},  MarkerClass{"c", MarkerKind::Chapter},
-    MarkerClass{"v", MarkerKind::Verse},       MarkerClass{"f", MarkerKind::Note},
-    MarkerClass{"fe", MarkerKind::Note},       MarkerClass{"ef", MarkerKind::Note},
-    MarkerClass{"x", MarkerKind::Note},        MarkerClass{"ex", MarkerKind::Note},
-    MarkerClass{"fig", MarkerKind::Note},      MarkerClass{"va", MarkerKind::Note},
-    MarkerClass{"vp", MarkerKind::Note},       MarkerClass{"ca", MarkerKind::Note},
-    MarkerClass{"rq", MarkerKind::Note},       MarkerClass{"cat", MarkerKind::Note},
-    MarkerClass{"w", MarkerKind::Word},        MarkerClass{"th", MarkerKind::Cell},
-    MarkerClass{"thr", MarkerKind::Cell},      MarkerClass{"tc", MarkerKind::Cell},
+    MarkerClass{"id", MarkerKind::Id},        MarkerClass{"ide", MarkerKind::Info},
+    MarkerClass{"rem", MarkerKind::Info},     MarkerClass{"sts", MarkerKind::Info},
+    MarkerClass{"usfm", MarkerKind::Info},    MarkerClass{"restore", MarkerKind::Info},
+    MarkerClass{"h", MarkerKind::Info},       MarkerClass{"toc", MarkerKind::Info},
+    MarkerClass{"toca", MarkerKind::Info},    MarkerClass{"cl", MarkerKind::Info},
+    MarkerClass{"cp", MarkerKind::Info},      MarkerClass{"periph", MarkerKind::Info},
+    MarkerClass{"mt", MarkerKind::Title},     MarkerClass{"mte", MarkerKind::Title},
+    MarkerClass{"imt", MarkerKind::Title},    MarkerClass{"imte", MarkerKind::Title},
+    MarkerClass{"s", MarkerKind::Heading},    MarkerClass{"ms", MarkerKind::Heading},
+    MarkerClass{"sp", MarkerKind::Heading},   MarkerClass{"qa", MarkerKind::Heading},
+    MarkerClass{"is", MarkerKind::Heading},   MarkerClass{"iot", MarkerKind::Heading},
+    MarkerClass{"r", MarkerKind::Reference},  MarkerClass{"mr", MarkerKind::Reference},
+    MarkerClass{"sr", MarkerKind::Reference}, MarkerClass{"c", MarkerKind::Chapter},
+    MarkerClass{"v", MarkerKind::Verse},      MarkerClass{"f", MarkerKind::Note},
+    MarkerClass{"fe", MarkerKind::Note},      MarkerClass{"ef", MarkerKind::Note},
+    MarkerClass{"x", MarkerKind::Note},       MarkerClass{"ex", MarkerKind::Note},
+    MarkerClass{"fig", MarkerKind::Note},     MarkerClass{"va", MarkerKind::Note},
+    MarkerClass{"vp", MarkerKind::Note},      MarkerClass{"ca", MarkerKind::Note},
+    MarkerClass{"rq", MarkerKind::Note},      MarkerClass{"cat", MarkerKind::Note},
+    MarkerClass{"w", MarkerKind::Word},       MarkerClass{"th", MarkerKind::Cell},
+    MarkerClass{"thr", MarkerKind::Cell},     MarkerClass{"tc", MarkerKind::Cell},
     MarkerClass{"tcr", MarkerKind::Cell},
 };
 
 constexpr std::array<std::string_view, 41> kParagraphs = {
-    "p",  "m",   "po",  "pr",  "cls", "pmo", "pm",  "pmc", "pmr", "pi", "mi", "nb", "pc", "ph",
-    "q",  "qr",  "qc",  "qm",  "qd",  "lh",  "li",  "lf",  "lim", "b",  "pb", "tr", "d",  "lit",
-    "sd", "ip",  "ipi", "im",  "imi", "ipq", "imq", "ipr", "iq",  "ib", "ili", "io", "ie",
+    "p",  "m",  "po",  "pr", "cls", "pmo", "pm",  "pmc", "pmr", "pi", "mi",  "nb", "pc", "ph",
+    "q",  "qr", "qc",  "qm", "qd",  "lh",  "li",  "lf",  "lim", "b",  "pb",  "tr", "d",  "lit",
+    "sd", "ip", "ipi", "im", "imi", "ipq", "imq", "ipr", "iq",  "ib", "ili", "io", "ie",
 };
 
 constexpr std::array<std::string_view, 47> kCharacters = {
-    "add", "bk",  "dc",  "k",   "nd",  "ord", "pn",  "png", "addpn", "qt",  "sig", "sls",
-    "tl",  "wj",  "em",  "bd",  "it",  "bdit", "no", "sc",  "sup",   "qs",  "qac", "litl",
-    "rb",  "jmp", "ndx", "wg",  "wh",  "wa",  "pro", "ior", "iqt",   "fr",  "ft",  "fk",
-    "fq",  "fqa", "fl",  "fw",  "fp",  "fv",  "xo",  "xk",  "xq",    "xt",  "xta",
+    "add", "bk",  "dc",  "k",  "nd", "ord",  "pn",  "png", "addpn", "qt", "sig", "sls",
+    "tl",  "wj",  "em",  "bd", "it", "bdit", "no",  "sc",  "sup",   "qs", "qac", "litl",
+    "rb",  "jmp", "ndx", "wg", "wh", "wa",   "pro", "ior", "iqt",   "fr", "ft",  "fk",
+    "fq",  "fqa", "fl",  "fw", "fp", "fv",   "xo",  "xk",  "xq",    "xt", "xta",
 };
 
 bool IsNameChar(char c) {
@@ -97,7 +97,9 @@ MarkerKind Classify(std::string_view name) {
   return MarkerKind::Unknown;
 }
 
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsWhite(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 class Parser {
  public:

@@ -17,7 +17,9 @@ constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr unsigned kDefaultCodePage = 1251;
 
-void Say(const std::string& text) { std::fprintf(stderr, "lectaria-import: %s\n", text.c_str()); }
+void Say(const std::string& text) {
+  std::fprintf(stderr, "lectaria-import: %s\n", text.c_str());
+}
 
 int ListModules() {
   for (const lct::importer::SwordModuleInfo& m : lct::importer::ListSwordBibles()) {
