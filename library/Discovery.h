@@ -17,7 +17,8 @@ enum ModuleGroup : int {
 // already running or the program's path is unknown.
 int ScanProgramFolder();
 // Number of folders below the folder, at any depth, whose catalogue could be
-// opened (listed or not). The folder itself is not tested.
+// opened (listed or not). The folder itself is not tested. Folders on the
+// kernel's virtual file systems and on network or FUSE mounts are not entered.
 int ScanFolder(const char16_t* folder);
 bool ReadModuleHeader(const char16_t* folder);
 bool IsCommentaryPath(const char16_t* folder);

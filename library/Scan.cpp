@@ -8,6 +8,7 @@
 #include "library/Limits.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/Files.h"
+#include "platform/core/FolderKind.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 
@@ -83,6 +84,7 @@ int ScanBelow(const char16_t* folder, FolderTrail& trail) {
 
     plat::FolderId id;
     if (!plat::GetFolderId(subfolder, &id) || IsOnTrail(trail, id)) continue;
+    if (plat::IsVirtualOrRemoteFolder(subfolder)) continue;
     if (ReadModuleHeader(subfolder)) ++count;
     trail.push_back(id);
     count += ScanBelow(subfolder, trail);
@@ -107,7 +109,7 @@ int ScanProgramFolder() {
 }
 
 int ScanFolder(const char16_t* folder) {
-  if (folder == nullptr) return 0;
+  if (folder == nullptr || plat::IsVirtualOrRemoteFolder(folder)) return 0;
   FolderTrail trail;
   plat::FolderId start;
   if (plat::GetFolderId(folder, &start)) trail.push_back(start);
