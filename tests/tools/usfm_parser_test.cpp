@@ -63,7 +63,8 @@ TEST(ImportUsfm, ReadsChaptersVersesHeadingsAndTitles) {
   EXPECT_EQ(book.chapters[1].number, "2");
   EXPECT_EQ(Show(book.chapters[1].lines), (std::vector<std::string>{
                                               "X||A song of tests.",
-                                              "V|1|One two",
+                                              "V|1|One",
+                                              "X||(2) two",
                                               "V|2-3|Joined verses.",
                                           }));
   EXPECT_TRUE(parsed.unknownMarkers.empty());
@@ -128,6 +129,17 @@ TEST(ImportUsfm, StrongAttributesBecomeNumbersWhenAsked) {
             "In the beginning 7225 God 430 created 1254 853 it.");
   EXPECT_EQ(ParseUsfm(usfm, {false}).book.chapters[0].lines[0].text,
             "In the beginning God created it.");
+}
+
+TEST(ImportUsfm, AlternativeVerseNumbers) {
+  // Beside a \v the alternative number is left out; alone it shows in a line
+  // of its own that belongs to the verse before it.
+  const char* usfm =
+      "\\id DAN\n\\c 3\n\\p \\v 23 Fell down.\n\\va 24\\va* [And walked\n\\q in the fire.]\n"
+      "\\va 25\\va* Then\\f + \\ft note\\f* prayed.\n\\p \\v 24 \\va 91\\va* The king.\n";
+  EXPECT_EQ(Show(ParseUsfm(usfm).book.chapters[0].lines),
+            (std::vector<std::string>{"V|23|Fell down.", "X||(24) [And walked", "X||in the fire.]",
+                                      "X||(25) Then prayed.", "V|24|The king."}));
 }
 
 TEST(ImportUsfm, HeadingEndsAtItsLineAndBetweenVerses) {

@@ -20,6 +20,7 @@ enum class MarkerKind {
   Chapter,
   Verse,
   Note,       // left out with everything up to its closing marker
+  AltVerse,   // \va: an alternative verse number
   Word,       // \w: text kept, attributes may carry Strong numbers
   Character,  // a character style: text kept, marker dropped
   Milestone,  // \qt-s ... \*, dropped
@@ -49,7 +50,7 @@ constexpr std::array kMarkers = {
     MarkerClass{"v", MarkerKind::Verse},      MarkerClass{"f", MarkerKind::Note},
     MarkerClass{"fe", MarkerKind::Note},      MarkerClass{"ef", MarkerKind::Note},
     MarkerClass{"x", MarkerKind::Note},       MarkerClass{"ex", MarkerKind::Note},
-    MarkerClass{"fig", MarkerKind::Note},     MarkerClass{"va", MarkerKind::Note},
+    MarkerClass{"fig", MarkerKind::Note},     MarkerClass{"va", MarkerKind::AltVerse},
     MarkerClass{"vp", MarkerKind::Note},      MarkerClass{"ca", MarkerKind::Note},
     MarkerClass{"rq", MarkerKind::Note},      MarkerClass{"cat", MarkerKind::Note},
     MarkerClass{"w", MarkerKind::Word},       MarkerClass{"th", MarkerKind::Cell},
@@ -126,6 +127,7 @@ class Parser {
       }
       OnMarker(name, closing);
     }
+    if (altVerse_) EndAltVerse();
     EndCapture();
     CloseLine();
     std::string& id = idLine_;
@@ -203,6 +205,10 @@ class Parser {
 
   void OnText(std::string_view text) {
     if (!skipUntil_.empty()) return;
+    if (altVerse_) {
+      altNumber_.append(text);
+      return;
+    }
     while (!text.empty()) {
       if (inAttributes_) {
         attributes_.append(text);
@@ -256,9 +262,22 @@ class Parser {
     }
   }
 
+  // A verse that only the alternative numbering has gets a line of its own
+  // that shows its number; it counts with the verse before it.
+  void EndAltVerse() {
+    altVerse_ = false;
+    TrimSpaces(altNumber_);
+    OpenLine(LineKind::Text);
+    Lines().back().text = "(" + altNumber_ + ")";
+  }
+
   void OnMarker(std::string_view name, bool closing) {
     EndAttributes();
     MarkerKind kind = Classify(name);
+    if (altVerse_) {
+      EndAltVerse();
+      if (closing && kind == MarkerKind::AltVerse) return;
+    }
     if (!skipUntil_.empty()) {
       // An unclosed note ends at the next chapter or verse.
       bool ends = closing && BaseName(name) == skipUntil_;
@@ -323,6 +342,17 @@ class Parser {
       case MarkerKind::Note:
         skipUntil_ = std::string(BaseName(name));
         break;
+      case MarkerKind::AltVerse:
+        // Beside a \v the alternative number is left out.
+        if (lineOpen_ && Lines().back().kind == LineKind::Verse && Lines().back().text.empty()) {
+          skipUntil_ = "va";
+        } else {
+          EndCapture();
+          CloseLine();
+          altVerse_ = true;
+          altNumber_.clear();
+        }
+        break;
       case MarkerKind::Word:
         wordOpen_ = true;
         break;
@@ -357,6 +387,8 @@ class Parser {
   bool inAttributes_ = false;
   std::string attributes_;
   bool wordOpen_ = false;
+  bool altVerse_ = false;  // collecting the number of a \va
+  std::string altNumber_;
 };
 
 }  // namespace

@@ -5,10 +5,12 @@
 // titles (\mt ...), and the text inside character styles (\add, \wj, \nd,
 // \w ...) without their markers. Left out: footnotes (\f ... \f*, \fe),
 // cross references (\x ... \x*), parallel-passage references (\r, \mr, \sr),
-// figures, and the alternative and published verse and chapter numbers
-// (\va, \vp, \ca, \cp), so verses are numbered as \v numbers them. Text that
-// stands in a chapter before its first verse (a psalm title, \d) becomes a
-// line of its own.
+// figures, and the published verse and chapter numbers (\vp, \ca, \cp).
+// Verses are numbered as \v numbers them: an alternative number (\va) beside
+// a \v is left out, and a \va without a \v (a verse that only the other
+// numbering has) starts a text line "(24) ..." of its own, which counts with
+// the verse before it. Text that stands in a chapter before its first verse
+// (a psalm title, \d) becomes a line of its own.
 #pragma once
 
 #include <cstddef>

@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
   app.add_option("SOURCE", source, "SWORD module name or abbreviation (KJV), or the USFM folder");
   app.add_option("OUTDIR", outFolder, "the module folder to write");
   app.footer(
-      "USFM: \\va and \\vp alternative verse numbers are left out (verses are numbered by \\v);\n"
+      "USFM: verses are numbered by \\v; a \\va number beside a \\v is left out, and a \\va\n"
+      "without a \\v starts a line \"(24) text\" that counts with the verse before it;\n"
       "footnotes and cross references are left out; headings become lines of their own.\n"
       "Exit status: 0 done, 1 conversion failed, 2 wrong arguments.");
 
