@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -17,6 +18,9 @@ namespace {
 constexpr long kCellToCharacterNumerator = 7;
 constexpr long kCellToCharacterDenominator = 8;
 constexpr std::u16string_view kSystemFaceName = u"System";
+// DejaVu Sans, which stands in for the handheld's own faces, is wider than
+// they are; drawn this much smaller, a label fits where the device's did.
+constexpr int kStandInSizePercent = 85;
 
 std::string Fold(std::string_view name) {
   std::string folded;
@@ -83,8 +87,13 @@ FltkFont FontBook::Resolve(HFONT font) {
   if (info == nullptr) {
     return SystemFont();
   }
-  return {FaceNamed(FaceNameOf(*info), info->lfWeight >= FW_BOLD),
-          FltkFontSize(info->lfHeight, scale_)};
+  const std::u16string name = FaceNameOf(*info);
+  const bool standIn = name.empty() || name == kSystemFaceName || !HasFace(name);
+  int size = FltkFontSize(info->lfHeight, scale_);
+  if (standIn) {
+    size = std::max(1, size * kStandInSizePercent / 100);
+  }
+  return {FaceNamed(name, info->lfWeight >= FW_BOLD), size};
 }
 
 }  // namespace plat::gui

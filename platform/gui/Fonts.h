@@ -30,6 +30,8 @@ class FontBook {
   // The font to draw with; no font (or a dead one) gives the system font.
   FltkFont Resolve(HFONT font);
   FltkFont SystemFont() const { return {FL_HELVETICA, scale_.UiFontSize()}; }
+  // (A named face the desktop lacks is drawn in the system face, a little
+  // smaller, as DejaVu is wider than the handheld's faces.)
   // Whether the desktop has a face of this name (letter case ignored).
   bool HasFace(const std::u16string& name);
 

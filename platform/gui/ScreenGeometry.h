@@ -24,8 +24,8 @@ inline constexpr int kMenuBarHeight = 26;
 
 // Text and control sizes in logical pixels (an FLTK font size is roughly the
 // line height in pixels).
-inline constexpr int kUiFontSize = 11;
-inline constexpr int kTitleFontSize = 12;
+inline constexpr int kUiFontSize = 9;  // the 8-point system font, as DejaVu draws it
+inline constexpr int kTitleFontSize = 10;
 inline constexpr int kScrollbarWidth = 11;
 // The input panel is a third as tall as the screen is wide (80 on a
 // 240-pixel screen), and never more than half the room between the bars.

@@ -48,7 +48,7 @@ class TreeView : public View {
     tree_->item_labelsize(font.size);
     const int scrolled = tree_->vposition();
     rebuilding_ = true;
-    tree_->clear();
+    tree_->clear_children(tree_->root());  // clear() would drop the root too
     caretItem_ = nullptr;
     for (HTREEITEM root : model->roots) {
       AddItem(*model, root, tree_->root());
