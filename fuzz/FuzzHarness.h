@@ -1,0 +1,63 @@
+// What the fuzz targets share: a property check that stops the run, a
+// temporary device root for the files a target writes, headless reading
+// controls, and counters that show a leak.
+//
+// Everything is set up once per process; each input resets only what the
+// code under test changes, so a run stays fast.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Types.h"
+
+namespace lct::fuzz {
+
+// Stops the run with the property that failed; libFuzzer keeps the input.
+[[noreturn]] void Fail(const char* file, int line, const char* what);
+
+#define FUZZ_CHECK(condition)                                        \
+  do {                                                               \
+    if (!(condition)) ::lct::fuzz::Fail(__FILE__, __LINE__, #condition); \
+  } while (false)
+
+// The host folder that stands for the device's root during the run (below
+// /dev/shm when there is one, so writes cost no disk), created at the first
+// call and removed at exit.
+const std::filesystem::path& DeviceRoot();
+
+// Writes `bytes` to the host file at `relative` below the device root,
+// creating its folders.
+void WriteDeviceFile(std::string_view relative, std::string_view bytes);
+
+// Code page 1251, the resources, and a parent window holding SourceList,
+// BookList, ChapterList, View and SearchList in the shell's record; built at
+// the first call.
+void SetUpReadingWindows();
+
+// The items of a drop-down list or list box, as the control holds them.
+int ItemCount(plat::HWND list);
+std::u16string ItemText(plat::HWND list, int index);
+std::u16string ViewText();
+
+// What a leak would change: open files and enumerations, heaps and the
+// blocks of the process heap, live graphics objects and windows.
+struct ResourceCounts {
+  std::size_t files = 0;
+  std::size_t finds = 0;
+  std::size_t heaps = 0;
+  std::size_t processBlocks = 0;
+  int gdiAlive = 0;
+  std::size_t windows = 0;
+  friend bool operator==(const ResourceCounts&, const ResourceCounts&) = default;
+};
+ResourceCounts CountResources();
+
+// A C string of the input: the bytes up to the first zero byte, as the
+// program sees a text read into zero-filled memory.
+std::string_view UpToZero(std::string_view bytes);
+
+}  // namespace lct::fuzz
