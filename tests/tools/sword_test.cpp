@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/tools/ModuleFiles.h"
+#include "tools/import/SwordEntries.h"
 #include "tools/import/SwordSource.h"
 
 namespace lct::importer {

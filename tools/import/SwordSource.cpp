@@ -14,18 +14,12 @@
 #include <memory>
 
 #include "tools/import/ModuleWriter.h"
-#include "tools/import/PlainText.h"
+#include "tools/import/SwordEntries.h"
 
 namespace lct::importer {
 namespace {
 
 constexpr std::string_view kBibleType = "Biblical Texts";
-constexpr std::string_view kPilcrow = "\xC2\xB6";
-constexpr std::string_view kNoteOpen = "<note";
-constexpr std::string_view kNoteClose = "</note>";
-constexpr std::string_view kTitleTag = "<title";
-constexpr std::string_view kTitleClose = "</title>";
-constexpr std::string_view kPreverse = "x-preverse";
 
 // SWORD's option names and the values the conversion wants: plain words,
 // no notes or cross references, headings reported as entry attributes.
@@ -45,12 +39,6 @@ constexpr std::pair<const char*, const char*> kOptions[] = {
     {"Greek Accents", "On"},
     {"Textual Variants", "Primary Reading"},
 };
-constexpr const char* kStrongOption = "Strong's Numbers";
-
-bool IsWordByte(char c) {
-  auto b = static_cast<unsigned char>(c);
-  return b >= 0x80 || std::isalnum(b) != 0;
-}
 
 std::string Lower(std::string_view s) {
   std::string out(s);
@@ -88,166 +76,7 @@ sword::SWModule* FindModule(sword::SWMgr& manager, std::string_view name) {
   return nullptr;
 }
 
-std::string Clean(std::string_view rendered) {
-  std::string text;
-  AppendCollapsed(text, rendered);
-  TrimSpaces(text);
-  return text;
-}
-
-struct Entry {
-  std::string text;
-  std::vector<std::string> headings;  // the headings that stand before the text
-};
-
-// Reads entries of a module as plain text, Strong numbers when asked for.
-class EntryReader {
- public:
-  EntryReader(sword::SWMgr& manager, sword::SWModule& module, bool strong)
-      : manager_(manager), module_(module), strong_(strong) {}
-
-  // A verse's plain rendering leaves its pre-verse headings out, and SWORD
-  // reports them as entry attributes.
-  Entry Verse(sword::VerseKey& key) {
-    Entry entry;
-    module_.setKey(key);
-    if (!module_.hasEntry(&key)) return entry;
-    std::string raw = module_.getRawEntry();
-    // Entry attributes cost many times the rendering itself (one set per
-    // word); only an entry with a title needs them.
-    bool titled =
-        raw.find(kTitleTag) != std::string::npos || raw.find(kPreverse) != std::string::npos;
-    module_.setProcessEntryAttributes(titled);
-    std::string text = module_.renderText().c_str();
-    std::vector<std::string> raws;
-    if (titled) raws = PreverseHeadings();
-    std::string spaced = SpaceAfterJoiningNotes(raw);
-    bool mended = spaced != raw;
-    // Rendered as a buffer, the mended entry keeps its headings in the text;
-    // they are cut out again below.
-    if (mended) text = module_.renderText(spaced.c_str()).c_str();
-    text = Finish(text);
-    for (const std::string& heading : raws) {
-      if (mended) {
-        std::string inText = Finish(module_.renderText(heading.c_str()).c_str());
-        std::size_t at = inText.empty() ? std::string::npos : text.find(inText);
-        if (at != std::string::npos) text = Clean(text.erase(at, inText.size()));
-      }
-      std::string plain = WithoutStrong([&] { return module_.renderText(heading.c_str()); });
-      if (!plain.empty()) entry.headings.push_back(std::move(plain));
-    }
-    entry.text = std::move(text);
-    return entry;
-  }
-
-  // An introduction (chapter 0 of a book, verse 0 of a chapter): its
-  // <title> elements become title lines of the given kind, the rest of it
-  // text lines, one per line of its plain rendering.
-  std::vector<TextLine> Introduction(sword::VerseKey& key, LineKind titleKind) {
-    std::vector<TextLine> lines;
-    module_.setKey(key);
-    if (!module_.hasEntry(&key)) return lines;
-    module_.setProcessEntryAttributes(false);
-    std::string raw = module_.getRawEntry();
-    std::string rest;
-    std::size_t from = 0;
-    std::size_t open;
-    while ((open = raw.find(kTitleTag, from)) != std::string::npos) {
-      std::size_t close = raw.find(kTitleClose, open);
-      if (close == std::string::npos) break;
-      close += kTitleClose.size();
-      rest.append(raw, from, open - from);
-      std::string title = raw.substr(open, close - open);
-      std::string plain = WithoutStrong([&] { return module_.renderText(title.c_str()); });
-      if (!plain.empty()) lines.push_back({titleKind, {}, std::move(plain)});
-      from = close;
-    }
-    rest.append(raw, from);
-    std::string rendered;
-    WithoutStrong([&] {
-      rendered = module_.renderText(rest.c_str()).c_str();
-      return sword::SWBuf();
-    });
-    std::string_view text = rendered;
-    while (!text.empty()) {
-      std::size_t end = std::min(text.find('\n'), text.size());
-      std::string line = Finish(text.substr(0, end));
-      text.remove_prefix(std::min(end + 1, text.size()));
-      if (!line.empty()) lines.push_back({LineKind::Text, {}, std::move(line)});
-    }
-    return lines;
-  }
-
- private:
-  // Numbers inside a heading would stay on the reader's screen.
-  template <class Render>
-  std::string WithoutStrong(Render render) {
-    if (strong_) manager_.setGlobalOption(kStrongOption, "Off");
-    std::string text = Finish(render().c_str());
-    if (strong_) manager_.setGlobalOption(kStrongOption, "On");
-    return text;
-  }
-
-  std::vector<std::string> PreverseHeadings() {
-    std::vector<std::string> raws;
-    sword::AttributeTypeList& attributes = module_.getEntryAttributes();
-    auto type = attributes.find("Heading");
-    if (type == attributes.end()) return raws;
-    auto list = type->second.find("Preverse");
-    if (list == type->second.end()) return raws;
-    for (auto& [index, value] : list->second) raws.emplace_back(value.c_str());
-    return raws;
-  }
-
-  // Plain words: Strong references as numbers, the pilcrow of paragraph
-  // starts (KJV) dropped, spaces collapsed.
-  std::string Finish(std::string_view rendered) const {
-    std::string text = Clean(rendered);
-    if (strong_) text = StrongTokensToNumbers(text);
-    std::string::size_type at;
-    while ((at = text.find(kPilcrow)) != std::string::npos) text.erase(at, kPilcrow.size());
-    return Clean(text);
-  }
-
-  sword::SWMgr& manager_;
-  sword::SWModule& module_;
-  bool strong_;
-};
-
 }  // namespace
-
-std::string SpaceAfterJoiningNotes(std::string_view raw) {
-  std::string out;
-  std::size_t from = 0;
-  while (true) {
-    std::size_t open = raw.find(kNoteOpen, from);
-    if (open == std::string_view::npos) break;
-    std::size_t close = raw.find(kNoteClose, open);
-    if (close == std::string_view::npos) break;
-    std::size_t after = close + kNoteClose.size();
-    out.append(raw.substr(from, after - from));
-    from = after;
-
-    // The visible characters on both sides, looking past tags.
-    std::size_t back = open;
-    while (back > 0 && raw[back - 1] == '>') {
-      std::size_t lt = raw.rfind('<', back - 1);
-      if (lt == std::string_view::npos) break;
-      back = lt;
-    }
-    std::size_t ahead = after;
-    while (ahead < raw.size() && raw[ahead] == '<') {
-      std::size_t gt = raw.find('>', ahead);
-      if (gt == std::string_view::npos) break;
-      ahead = gt + 1;
-    }
-    if (back > 0 && ahead < raw.size() && IsWordByte(raw[back - 1]) && IsWordByte(raw[ahead])) {
-      out.push_back(' ');
-    }
-  }
-  out.append(raw.substr(from));
-  return out;
-}
 
 std::vector<SwordModuleInfo> ListSwordBibles() {
   std::unique_ptr<sword::SWMgr> manager = MakeManager();

@@ -28,9 +28,4 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
                                          const std::filesystem::path& outFolder,
                                          const ConvertOptions& options, ProgressSink* progress);
 
-// SWORD's plain rendering drops a footnote without a space, so a note between
-// two words joins them ("God<note>...</note>created"). Returns the entry
-// with a space put in place of each such note's end.
-std::string SpaceAfterJoiningNotes(std::string_view rawEntry);
-
 }  // namespace lct::importer

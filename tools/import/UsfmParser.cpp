@@ -5,97 +5,13 @@
 #include <cctype>
 
 #include "tools/import/PlainText.h"
+#include "tools/import/UsfmMarkers.h"
 
 namespace lct::importer {
 namespace {
 
-enum class MarkerKind {
-  Id,         // \id: the book code
-  Info,       // header data up to the line end, not shown (\h, \toc1, \rem ...)
-  Title,      // a book title up to the line end (\mt, \imt ...)
-  Heading,    // a heading up to the line end (\s, \ms, \sp ...)
-  Reference,  // a reference line, left out (\r, \mr, \sr)
-  Paragraph,  // starts a paragraph or poetry line; its text runs on
-  Cell,       // a table cell: a space between cells
-  Chapter,
-  Verse,
-  Note,       // left out with everything up to its closing marker
-  AltVerse,   // \va: an alternative verse number
-  Word,       // \w: text kept, attributes may carry Strong numbers
-  Character,  // a character style: text kept, marker dropped
-  Milestone,  // \qt-s ... \*, dropped
-  Unknown,
-};
-
-struct MarkerClass {
-  std::string_view base;
-  MarkerKind kind;
-};
-
-// Markers by their name without the nesting "+" and the level digits.
-constexpr std::array kMarkers = {
-    MarkerClass{"id", MarkerKind::Id},        MarkerClass{"ide", MarkerKind::Info},
-    MarkerClass{"rem", MarkerKind::Info},     MarkerClass{"sts", MarkerKind::Info},
-    MarkerClass{"usfm", MarkerKind::Info},    MarkerClass{"restore", MarkerKind::Info},
-    MarkerClass{"h", MarkerKind::Info},       MarkerClass{"toc", MarkerKind::Info},
-    MarkerClass{"toca", MarkerKind::Info},    MarkerClass{"cl", MarkerKind::Info},
-    MarkerClass{"cp", MarkerKind::Info},      MarkerClass{"periph", MarkerKind::Info},
-    MarkerClass{"mt", MarkerKind::Title},     MarkerClass{"mte", MarkerKind::Title},
-    MarkerClass{"imt", MarkerKind::Title},    MarkerClass{"imte", MarkerKind::Title},
-    MarkerClass{"s", MarkerKind::Heading},    MarkerClass{"ms", MarkerKind::Heading},
-    MarkerClass{"sp", MarkerKind::Heading},   MarkerClass{"qa", MarkerKind::Heading},
-    MarkerClass{"is", MarkerKind::Heading},   MarkerClass{"iot", MarkerKind::Heading},
-    MarkerClass{"r", MarkerKind::Reference},  MarkerClass{"mr", MarkerKind::Reference},
-    MarkerClass{"sr", MarkerKind::Reference}, MarkerClass{"c", MarkerKind::Chapter},
-    MarkerClass{"v", MarkerKind::Verse},      MarkerClass{"f", MarkerKind::Note},
-    MarkerClass{"fe", MarkerKind::Note},      MarkerClass{"ef", MarkerKind::Note},
-    MarkerClass{"x", MarkerKind::Note},       MarkerClass{"ex", MarkerKind::Note},
-    MarkerClass{"fig", MarkerKind::Note},     MarkerClass{"va", MarkerKind::AltVerse},
-    MarkerClass{"vp", MarkerKind::Note},      MarkerClass{"ca", MarkerKind::Note},
-    MarkerClass{"rq", MarkerKind::Note},      MarkerClass{"cat", MarkerKind::Note},
-    MarkerClass{"w", MarkerKind::Word},       MarkerClass{"th", MarkerKind::Cell},
-    MarkerClass{"thr", MarkerKind::Cell},     MarkerClass{"tc", MarkerKind::Cell},
-    MarkerClass{"tcr", MarkerKind::Cell},
-};
-
-constexpr std::array<std::string_view, 41> kParagraphs = {
-    "p",  "m",  "po",  "pr", "cls", "pmo", "pm",  "pmc", "pmr", "pi", "mi",  "nb", "pc", "ph",
-    "q",  "qr", "qc",  "qm", "qd",  "lh",  "li",  "lf",  "lim", "b",  "pb",  "tr", "d",  "lit",
-    "sd", "ip", "ipi", "im", "imi", "ipq", "imq", "ipr", "iq",  "ib", "ili", "io", "ie",
-};
-
-constexpr std::array<std::string_view, 47> kCharacters = {
-    "add", "bk",  "dc",  "k",  "nd", "ord",  "pn",  "png", "addpn", "qt", "sig", "sls",
-    "tl",  "wj",  "em",  "bd", "it", "bdit", "no",  "sc",  "sup",   "qs", "qac", "litl",
-    "rb",  "jmp", "ndx", "wg", "wh", "wa",   "pro", "ior", "iqt",   "fr", "ft",  "fk",
-    "fq",  "fqa", "fl",  "fw", "fp", "fv",   "xo",  "xk",  "xq",    "xt", "xta",
-};
-
 bool IsNameChar(char c) {
   return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '+';
-}
-
-std::string_view BaseName(std::string_view name) {
-  if (!name.empty() && name.front() == '+') name.remove_prefix(1);
-  while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back())) != 0) {
-    name.remove_suffix(1);
-  }
-  return name;
-}
-
-MarkerKind Classify(std::string_view name) {
-  if (name.empty() || name.ends_with("-s") || name.ends_with("-e")) return MarkerKind::Milestone;
-  std::string_view base = BaseName(name);
-  for (const MarkerClass& m : kMarkers) {
-    if (m.base == base) return m.kind;
-  }
-  if (std::find(kParagraphs.begin(), kParagraphs.end(), base) != kParagraphs.end()) {
-    return MarkerKind::Paragraph;
-  }
-  if (std::find(kCharacters.begin(), kCharacters.end(), base) != kCharacters.end()) {
-    return MarkerKind::Character;
-  }
-  return MarkerKind::Unknown;
 }
 
 bool IsWhite(char c) {
