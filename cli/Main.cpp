@@ -21,7 +21,7 @@ void AddCommonOptions(CLI::App& app, unsigned& codePage) {
 
 int main(int argc, char** argv) {
   using namespace lct::cli;
-  CLI::App app{"Lectaria headless: lists modules, books and chapters and prints chapters as the reader shows them.",
+  CLI::App app{"Lectaria headless: lists modules, books and chapters, shows chapters and searches as the reader does.",
                "lectaria-cli"};
   unsigned codePage = 0;
   AddCommonOptions(app, codePage);
