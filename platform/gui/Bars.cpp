@@ -259,6 +259,12 @@ void MenuBar::ButtonCallback(Fl_Widget* widget, void* data) {
   }
 }
 
+void MenuBar::Tap(int index) {
+  if (index >= 0 && index < ButtonCount() && onButton_) {
+    onButton_(index);
+  }
+}
+
 const BarButton* MenuBar::Button(int index) const {
   return index >= 0 && index < ButtonCount() ? buttons_[static_cast<std::size_t>(index)] : nullptr;
 }

@@ -70,6 +70,8 @@ class MenuBar : public Fl_Group {
   Box ButtonBox(int index) const;  // in the screen window's pixels
   void SetOpenButton(int index);   // the button whose menu is open, -1 for none
   void OnButton(std::function<void(int index)> listener) { onButton_ = std::move(listener); }
+  // As a tap on the button at index (for tests and demos).
+  void Tap(int index);
 
   void SetPanelShown(bool shown);
   bool PanelShown() const { return panelShown_; }

@@ -73,6 +73,9 @@ HWND WindowViews::MainWindow() const {
 
 void WindowViews::Forget(HWND window) {
   dirty_.erase(window);
+  if (lastDirty_ == window) {
+    lastDirty_ = nullptr;
+  }
   if (frames_.count(window) != 0) {
     RemoveFrame(window);
     return;
@@ -135,6 +138,7 @@ void WindowViews::Sync() {
   SyncMenuBar(tops);
   SyncFocus();
   dirty_.clear();
+  lastDirty_ = nullptr;
 }
 
 void WindowViews::SyncFrame(Frame& frame) {

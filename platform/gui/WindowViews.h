@@ -27,7 +27,14 @@ class WindowViews {
   WindowViews(const WindowViews&) = delete;
   WindowViews& operator=(const WindowViews&) = delete;
 
-  void MarkDirty(HWND window) { dirty_.insert(window); }
+  // Called for every repaint request, often for one window many times in a
+  // row (a label updated at every line), so the repeat is a comparison.
+  void MarkDirty(HWND window) {
+    if (window != lastDirty_) {
+      lastDirty_ = window;
+      dirty_.insert(window);
+    }
+  }
   // The window is being destroyed: its view goes at once.
   void Forget(HWND window);
   void Sync();
@@ -54,6 +61,7 @@ class WindowViews {
   std::unordered_map<HWND, std::unique_ptr<Frame>> frames_;
   std::vector<HWND> stacking_;  // frames bottom first, as last applied
   std::unordered_set<HWND> dirty_;
+  HWND lastDirty_ = nullptr;
   HWND menuBar_ = nullptr;
   std::vector<std::u16string> menuLabels_;
   HWND okWindow_ = nullptr;

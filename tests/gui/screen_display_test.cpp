@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/GuiBackend.h"
 #include "platform/gui/Screen.h"
 
 namespace plat::gui {
@@ -14,8 +15,8 @@ namespace {
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) {
-      GTEST_SKIP() << "no DISPLAY";
+    if (const std::string problem = DisplayProblem(); !problem.empty()) {
+      GTEST_SKIP() << problem;
     }
   }
   static void Settle() {

@@ -291,8 +291,7 @@ int main(int argc, char** argv) {
   }
   if (menu >= 0) {
     backend.PaintNow();
-    const plat::gui::BarButton* button = backend.GetScreen().Menu().Button(menu);
-    if (button) const_cast<plat::gui::BarButton*>(button)->do_callback();
+    backend.GetScreen().Menu().Tap(menu);
   }
   if (dialog != 0) {
     DialogBoxIndirectParamW(nullptr, FindDialogTemplate(dialog), main, DialogProc, 0);

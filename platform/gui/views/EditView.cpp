@@ -27,14 +27,8 @@ class ModelInput : public Fl_Input {
     switch (event) {
       case FL_KEYBOARD:
       case FL_SHORTCUT:
-        return 0;  // typed by the back end into the model
       case FL_PASTE:
-        return 0;
-      case FL_PUSH:
-      case FL_DRAG: {
-        const int handled = Fl_Input::handle(event);
-        return handled;
-      }
+        return 0;  // typed by the back end into the model
       case FL_RELEASE: {
         const int handled = Fl_Input::handle(event);
         if (onSelect) {
