@@ -3,6 +3,8 @@
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
 
+#include <algorithm>
+
 #include "platform/gui/LabelText.h"
 #include "platform/gui/Palette.h"
 
@@ -120,7 +122,9 @@ int InputPanel::handle(int event) {
 void InputPanel::draw() {
   draw_box();
   const int gap = scale_.ToDesktop(kKeyGap);
-  fl_font(FL_HELVETICA, scale_.UiFontSize());
+  // Caps grow with the keys on a wide panel, never below the system size.
+  const int capHeight = caps_.empty() ? 0 : caps_.front().box.h;
+  fl_font(FL_HELVETICA, std::max(scale_.UiFontSize(), capHeight / 2));
   for (std::size_t i = 0; i < caps_.size(); ++i) {
     const KeyCap& cap = caps_[i];
     const KeyDef& key = *cap.key;
