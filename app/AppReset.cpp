@@ -1,5 +1,7 @@
 #include "app/AppReset.h"
 
+#include "app/AboutBox.h"
+#include "app/FolderChooser.h"
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
 #include "app/base/AppWindows.h"
@@ -19,6 +21,8 @@ void ResetApplication() {
   ResetReadingState();
   ResetAppWindows();
   ResetMainWindow();
+  ResetFolderChooser();
+  ResetAboutBox();
   plat::ResetWindowSystem();
   plat::ResetRegistryForTesting();
   UseProgramFolder();

@@ -1,7 +1,8 @@
 // The main window's procedure: every message and command of the main window.
+#include "app/AboutBox.h"
+#include "app/FolderChooser.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowInternal.h"
-#include "app/Pending.h"
 #include "app/base/AppWindows.h"
 #include "app/base/Pages.h"
 #include "platform/ui/Dialog.h"

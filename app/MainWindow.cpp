@@ -1,9 +1,9 @@
 // What the main window does when it is created and when it is destroyed.
 #include "app/MainWindow.h"
 
+#include "app/AboutBox.h"
 #include "app/Controls.h"
 #include "app/MainWindowInternal.h"
-#include "app/Pending.h"
 #include "app/base/AppWindows.h"
 #include "app/base/Progress.h"
 #include "library/Discovery.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/Window.h"
 #include "reading/Reading.h"
+#include "state/SavedState.h"
 
 namespace lct {
 
