@@ -12,7 +12,7 @@ namespace {
 
 using namespace plat;
 
-class ReadingTest : public AppTest {
+class ReaderChainTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
@@ -35,14 +35,14 @@ class ReadingTest : public AppTest {
 constexpr int kTestBible = 1;
 constexpr int kOtherBook = 3;
 
-TEST_F(ReadingTest, TheSourceListHoldsTheModulesUnderTheirHeaders) {
+TEST_F(ReaderChainTest, TheSourceListHoldsTheModulesUnderTheirHeaders) {
   EXPECT_EQ(Items(App().SourceList), (std::vector<std::u16string>{lct::kHeaderBible, u"Test Bible",
                                                                  lct::kHeaderOtherBooks, u"Other Book",
                                                                  lct::kHeaderCommentaries, u"Notes"}));
 }
 
 // Within a group the module found last stands first.
-TEST_F(ReadingTest, ModulesOfOneGroupStandInReverseOrderOfDiscovery) {
+TEST_F(ReaderChainTest, ModulesOfOneGroupStandInReverseOrderOfDiscovery) {
   WriteModule("Bible2", "BibleName = Second Bible\r\nBible = yes\r\n", {{"01.htm", "Ruth", {{"A field."}}}});
   Reset();
   Start();
@@ -53,7 +53,7 @@ TEST_F(ReadingTest, ModulesOfOneGroupStandInReverseOrderOfDiscovery) {
 
 // One tap runs, one posted message at a time, through the first book to the
 // first chapter, all under one progress window.
-TEST_F(ReadingTest, ATapOnAModuleRunsTheChainThroughPostedMessages) {
+TEST_F(ReaderChainTest, ATapOnAModuleRunsTheChainThroughPostedMessages) {
   ASSERT_TRUE(TapComboItem(App().SourceList, kTestBible));
   std::vector<MSG> queued = Queued();
   ASSERT_EQ(queued.size(), 1u);
@@ -89,7 +89,7 @@ TEST_F(ReadingTest, ATapOnAModuleRunsTheChainThroughPostedMessages) {
   EXPECT_TRUE(Queued().empty());
 }
 
-TEST_F(ReadingTest, AGroupHeaderGivesEmptyListsAndClosesTheProgressWindow) {
+TEST_F(ReaderChainTest, AGroupHeaderGivesEmptyListsAndClosesTheProgressWindow) {
   Tap(App().SourceList, kTestBible);
   ASSERT_FALSE(Items(App().BookList).empty());
 
@@ -104,7 +104,7 @@ TEST_F(ReadingTest, AGroupHeaderGivesEmptyListsAndClosesTheProgressWindow) {
   EXPECT_EQ(lct::ProgressWindow(), nullptr);
 }
 
-TEST_F(ReadingTest, AModuleShowsItsFirstBookAndChapterAndAnyOtherOnATap) {
+TEST_F(ReaderChainTest, AModuleShowsItsFirstBookAndChapterAndAnyOtherOnATap) {
   Tap(App().SourceList, kTestBible);
   EXPECT_EQ(SelectedText(App().BookList), u"Genesis");
   EXPECT_EQ(SelectedText(App().ChapterList), u"1");
@@ -123,7 +123,7 @@ TEST_F(ReadingTest, AModuleShowsItsFirstBookAndChapterAndAnyOtherOnATap) {
   EXPECT_EQ(ViewText(), Shown(1, {u"Plain words."}));
 }
 
-TEST_F(ReadingTest, OpeningOrClosingAListPostsNothing) {
+TEST_F(ReaderChainTest, OpeningOrClosingAListPostsNothing) {
   Tap(App().SourceList, kTestBible);
   for (HWND list : {App().SourceList, App().BookList, App().ChapterList}) {
     ASSERT_TRUE(DropDownCombo(list, true));
@@ -135,7 +135,7 @@ TEST_F(ReadingTest, OpeningOrClosingAListPostsNothing) {
 }
 
 // Each queued message loads the module selected when it is handled.
-TEST_F(ReadingTest, TwoQuickPicksAreHandledOneAfterTheOther) {
+TEST_F(ReaderChainTest, TwoQuickPicksAreHandledOneAfterTheOther) {
   ASSERT_TRUE(TapComboItem(App().SourceList, kTestBible));
   ASSERT_TRUE(TapComboItem(App().SourceList, kOtherBook));
   const std::vector<MSG> queued = Queued();
@@ -152,7 +152,7 @@ TEST_F(ReadingTest, TwoQuickPicksAreHandledOneAfterTheOther) {
   EXPECT_EQ(lct::ProgressWindow(), nullptr);
 }
 
-TEST_F(ReadingTest, CopyPutsTheViewsSelectionOnTheClipboard) {
+TEST_F(ReaderChainTest, CopyPutsTheViewsSelectionOnTheClipboard) {
   Tap(App().SourceList, kTestBible);
   ASSERT_TRUE(SelectText(App().View, 2, 11));
   ASSERT_TRUE(ChooseMenuCommand(App().CommandBar, lct::IDM_COPY));

@@ -9,7 +9,7 @@ namespace {
 
 using namespace plat;
 
-class SessionTest : public AppTest {
+class UserSessionTest : public AppTest {
  protected:
   void SetUp() override {
     AppTest::SetUp();
@@ -43,7 +43,7 @@ const std::vector<bool> kSearchPage = {false, false, false, false, true, true, t
 const std::vector<bool> kOptionsPage = {false, false, false, false, false, false, false, true, true, true, true};
 
 // Hiding a control changes none of its content.
-TEST_F(SessionTest, PagesSwitchByTheTabsAndKeepWhatTheUserEntered) {
+TEST_F(UserSessionTest, PagesSwitchByTheTabsAndKeepWhatTheUserEntered) {
   Start();
   EXPECT_EQ(Seen(), kReadingPage);
   TapTabAndRun(1);
@@ -70,7 +70,7 @@ TEST_F(SessionTest, PagesSwitchByTheTabsAndKeepWhatTheUserEntered) {
   EXPECT_EQ(Seen(), kReadingPage);
 }
 
-TEST_F(SessionTest, TheOptionButtonsChangeOnlyByTheMainWindowsCommands) {
+TEST_F(UserSessionTest, TheOptionButtonsChangeOnlyByTheMainWindowsCommands) {
   Start();
   TapTabAndRun(2);
   TapAndRun(App().OptionSearchBooks);
@@ -88,7 +88,7 @@ TEST_F(SessionTest, TheOptionButtonsChangeOnlyByTheMainWindowsCommands) {
   EXPECT_EQ(Check(App().OptionSearchAny), 1);
 }
 
-TEST_F(SessionTest, FindShowsTheSearchPageFocusesTheEntryAndRaisesTheInputPanel) {
+TEST_F(UserSessionTest, FindShowsTheSearchPageFocusesTheEntryAndRaisesTheInputPanel) {
   Start();
   ASSERT_TRUE(TapComboItem(App().SourceList, 1));
   lct::RunQueueEmpty();
@@ -102,7 +102,7 @@ TEST_F(SessionTest, FindShowsTheSearchPageFocusesTheEntryAndRaisesTheInputPanel)
 }
 
 // The real loop with scripted taps: start, read, pick another book, exit.
-TEST_F(SessionTest, AWholeRunThroughWinMainEndsWithCodeZero) {
+TEST_F(UserSessionTest, AWholeRunThroughWinMainEndsWithCodeZero) {
   std::u16string shown;
   std::u16string second;
   QueueScriptedAction([] { EXPECT_TRUE(TapComboItem(App().SourceList, 1)); }, "tap Test Bible");
@@ -122,7 +122,7 @@ TEST_F(SessionTest, AWholeRunThroughWinMainEndsWithCodeZero) {
   EXPECT_TRUE(MessageBoxLog().empty());
 }
 
-TEST_F(SessionTest, AStartWithoutModulesShowsTheErrorAndRunsOn) {
+TEST_F(UserSessionTest, AStartWithoutModulesShowsTheErrorAndRunsOn) {
   fs::remove_all(root_ / "Start");
   fs::create_directories(root_ / "Start");
   QueueScriptedAction([] {
@@ -137,7 +137,7 @@ TEST_F(SessionTest, AStartWithoutModulesShowsTheErrorAndRunsOn) {
 }
 
 // The program runs without the control it could not make.
-TEST_F(SessionTest, AControlThatCouldNotBeMadeIsReportedAndTheRestWorks) {
+TEST_F(UserSessionTest, AControlThatCouldNotBeMadeIsReportedAndTheRestWorks) {
   struct Case {
     const char* name;
     void (*fail)();
