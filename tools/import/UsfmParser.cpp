@@ -1,7 +1,6 @@
 #include "tools/import/UsfmParser.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 #include "tools/import/PlainText.h"
