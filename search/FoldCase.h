@@ -32,4 +32,9 @@ char* FoldCase(char* text);
 // Folds a terminated text in place and returns its length, in one pass.
 std::size_t FoldCaseLength(char* text);
 
+// Folds `length` bytes in place, as the table does, eight at a time where
+// none of them needs the table's rarer rows: the fold of every line of a
+// search.
+void FoldCaseSpan(char* text, std::size_t length);
+
 }  // namespace lct

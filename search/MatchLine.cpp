@@ -77,8 +77,14 @@ bool MatchLine(char* line, const char* text, int mode) {
 }
 
 bool MatchLine(char* line, const SearchTokens& tokens, int mode) {
+  if (line == nullptr) return false;
+  return MatchLine(line, std::string_view(line).size(), tokens, mode);
+}
+
+bool MatchLine(char* line, std::size_t length, const SearchTokens& tokens, int mode) {
   if (line == nullptr || !tokens.present()) return false;
-  const std::string_view folded(line, FoldCaseLength(line));
+  FoldCaseSpan(line, length);
+  const std::string_view folded(line, length);
   auto visitTokens = [&](auto visit) {
     std::size_t i = 0;
     while (i < tokens.count()) {

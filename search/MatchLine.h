@@ -51,4 +51,7 @@ bool MatchLine(char* line, const char* text, int mode);
 // The same result with the tokens split once; nothing is allocated per line.
 bool MatchLine(char* line, const SearchTokens& tokens, int mode);
 
+// The same for a line whose length (up to its terminator) the caller knows.
+bool MatchLine(char* line, std::size_t length, const SearchTokens& tokens, int mode);
+
 }  // namespace lct

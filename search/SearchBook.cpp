@@ -7,6 +7,7 @@
 // searches.
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 #include "app/base/Progress.h"
 #include "library/Limits.h"
@@ -88,11 +89,48 @@ void BuildVerseMarker(const char* verseSign, char (&marker)[kVerseMarkerBytes]) 
   marker[2 + length] = '\0';
 }
 
-void ShowPlace(const char16_t* bookName, int chapter, int verse) {
-  char16_t label[kLabelUnits] = {};
-  plat::wsprintfW(label, u"%s %d:%d", bookName, chapter, verse);
-  SetProgressText(label);
-}
+// The progress label "%s %d:%d", rewritten at every marker of a book: the
+// name and its space are formatted once per book, and only the numbers after
+// them change. The whole label is cut to 255 characters, as the format's
+// output would be.
+class PlaceLabel {
+ public:
+  explicit PlaceLabel(const char16_t* bookName) { prefix_ = static_cast<std::size_t>(plat::wsprintfW(label_, u"%s ", bookName)); }
+
+  void Show(int chapter, int verse) {
+    std::size_t at = prefix_;
+    at = Append(at, chapter);
+    at = Put(at, u':');
+    at = Append(at, verse);
+    label_[at] = u'\0';
+    SetProgressText(label_);
+  }
+
+ private:
+  static constexpr std::size_t kLast = kLabelUnits - 1;
+
+  std::size_t Put(std::size_t at, char16_t unit) {
+    if (at < kLast) label_[at++] = unit;
+    return at;
+  }
+  std::size_t Append(std::size_t at, int number) {
+    constexpr std::size_t kDigits = 12;
+    char16_t digits[kDigits];
+    std::size_t count = 0;
+    // In unsigned arithmetic, so the most negative number has its digits too.
+    auto magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    do {
+      digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+      magnitude /= 10;
+    } while (magnitude != 0);
+    if (number < 0) at = Put(at, u'-');
+    while (count > 0) at = Put(at, digits[--count]);
+    return at;
+  }
+
+  char16_t label_[kLabelUnits] = {};
+  std::size_t prefix_ = 0;
+};
 
 }  // namespace
 
@@ -106,7 +144,8 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   if (bookName == nullptr) bookName = u"";
   int chapter = chapterZero ? -1 : 0;
   int verse = 0;
-  ShowPlace(bookName, chapter, 0);
+  PlaceLabel label(bookName);
+  label.Show(chapter, 0);
 
   // A cut path would name another file: a path that does not fit is a book
   // that cannot be opened.
@@ -118,6 +157,8 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
 
   char marker[kVerseMarkerBytes] = {};
   BuildVerseMarker(verseSign, marker);
+  const std::string_view chapterMarker(chapterSign);
+  const std::string_view verseMarker(marker);
 
   // NextTextLine terminates every line it delivers, and it delivers one for
   // every rest that is not empty, so the buffer needs no clearing per line.
@@ -127,17 +168,20 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
     rest = NextTextLine(line, sizeof line, rest);
     if (line[0] != '\0') {
       // The markers are looked for in the line as read, before MatchLine
-      // folds it; a line with both starts a chapter as its verse 1.
-      if (plat::FindText(line, chapterSign) != nullptr) {
+      // folds it; a line with both starts a chapter as its verse 1. A find
+      // in the terminated line is strstr's result (the empty marker is in
+      // every line), by a faster scan.
+      const std::string_view text(line);
+      if (text.find(chapterMarker) != std::string_view::npos) {
         ++chapter;
         verse = 0;
-        ShowPlace(bookName, chapter, 0);
+        label.Show(chapter, 0);
       }
-      if (plat::FindText(line, marker) != nullptr) {
+      if (text.find(verseMarker) != std::string_view::npos) {
         ++verse;
-        ShowPlace(bookName, chapter, verse);
+        label.Show(chapter, verse);
       }
-      if (MatchLine(line, tokens, mode)) AddSearchResult(bookName, chapter, verse);
+      if (MatchLine(line, text.size(), tokens, mode)) AddSearchResult(bookName, chapter, verse);
     }
     if (PumpAndCheckCancel()) break;
   }

@@ -30,6 +30,28 @@ TEST(FoldCase, EveryByte) {
   }
 }
 
+// The eight-at-a-time fold gives the table's bytes for every byte in every
+// place of a word, capital Io among them, and for every tail length.
+TEST(FoldCase, SpanFoldsAsTheTable) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  for (std::size_t shift = 0; shift < 8; ++shift) {
+    std::string text = std::string(shift, 'Q') + all + all;
+    std::string expected = text;
+    FoldCase(expected.data());
+    FoldCaseSpan(text.data(), text.size());
+    EXPECT_EQ(text, expected) << "shift " << shift;
+  }
+  for (std::size_t length = 0; length <= 17; ++length) {
+    std::string text = Cp1251("ЁЛКА ЯБЛОНЯ HELLO").substr(0, length) + "XYZ";
+    std::string expected = text;
+    FoldCase(expected.data());
+    expected.replace(length, 3, "XYZ");  // past the length nothing changes
+    FoldCaseSpan(text.data(), length);
+    EXPECT_EQ(text, expected) << "length " << length;
+  }
+}
+
 TEST(FoldCase, OtherCapitalsAndSmallLettersStay) {
   const unsigned char unchanged[] = {0x80, 0x81, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0xA1, 0xA3,
                                      0xA5, 0xAA, 0xAF, 0xB2, 0xBD, 0xB8, 0xE0, 0xFF};

@@ -69,6 +69,10 @@ TEST_P(MatchTable, PlainAndPrepared) {
   std::string again = Cp1251(c.line);
   EXPECT_EQ(MatchLine(again.data(), tokens, c.mode), c.match);
   EXPECT_EQ(again, folded);
+
+  std::string known = Cp1251(c.line);
+  EXPECT_EQ(MatchLine(known.data(), known.size(), tokens, c.mode), c.match);
+  EXPECT_EQ(known, folded);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MatchTable, ::testing::ValuesIn(kMatchCases),
