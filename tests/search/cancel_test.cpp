@@ -78,5 +78,16 @@ TEST_F(CancelTest, AResultPickedDuringTheSearchShowsItsChapterAndStopsTheSearch)
   EXPECT_TRUE(Enabled(lct::App().SearchEntry));
 }
 
+TEST_F(CancelTest, TheMainWindowClosedDuringTheSearchEndsIt) {
+  AfterInsert() = [&](int count) {
+    if (count == 2) plat::DestroyWindow(main_);
+  };
+  Search("слово");
+  // The progress window went with its owner, so the next poll ended the
+  // search; nothing of it touched a window afterwards.
+  EXPECT_FALSE(plat::IsWindow(main_));
+  EXPECT_EQ(lct::ProgressWindow(), nullptr);
+}
+
 }  // namespace
 }  // namespace search_test
