@@ -11,6 +11,7 @@ std::unique_ptr<Command> MakeChaptersCommand();
 std::unique_ptr<Command> MakeReadCommand();
 std::unique_ptr<Command> MakeSearchCommand();
 std::unique_ptr<Command> MakeJumpCommand();
+std::unique_ptr<Command> MakeCheckCommand();
 
 std::vector<std::unique_ptr<Command>> MakeCommands() {
   std::vector<std::unique_ptr<Command>> commands;
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
   commands.push_back(MakeReadCommand());
   commands.push_back(MakeSearchCommand());
   commands.push_back(MakeJumpCommand());
+  commands.push_back(MakeCheckCommand());
   return commands;
 }
 
