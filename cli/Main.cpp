@@ -1,6 +1,7 @@
 // lectaria-cli [--codepage N] COMMAND ARGUMENTS...
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -21,6 +22,10 @@ void AddCommonOptions(CLI::App& app, unsigned& codePage) {
 
 int main(int argc, char** argv) {
   using namespace lct::cli;
+  // A reader that stops early (a pipe into head) must not kill the program
+  // before its session has removed its temporary folder; the write fails
+  // instead and the command ends as usual.
+  std::signal(SIGPIPE, SIG_IGN);
   CLI::App app{"Lectaria headless: lists modules, books and chapters, shows chapters and searches as the reader does.",
                "lectaria-cli"};
   unsigned codePage = 0;
@@ -48,7 +53,10 @@ int main(int argc, char** argv) {
     return kExitUsage;
   }
   for (std::size_t i = 0; i < commands.size(); ++i) {
-    if (subcommands[i]->parsed()) return commands[i]->Run();
+    if (!subcommands[i]->parsed()) continue;
+    const int status = commands[i]->Run();
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) return status == kExitSuccess ? kExitFailure : status;
+    return status;
   }
   return kExitUsage;
 }

@@ -31,8 +31,10 @@ inline std::string ReadWhole(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// With `closedOutput` the child's standard output is a pipe nobody reads,
+// as when a script's reader has already stopped.
 inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                     const std::vector<EnvChange>& env = {}) {
+                     const std::vector<EnvChange>& env = {}, bool closedOutput = false) {
   const std::filesystem::path outPath = scratch / "stdout";
   const std::filesystem::path errPath = scratch / "stderr";
   std::vector<std::string> argv{LECTARIA_CLI_EXE};
@@ -41,9 +43,14 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem
   for (std::string& arg : argv) pointers.push_back(arg.data());
   pointers.push_back(nullptr);
 
+  int pipeEnds[2] = {-1, -1};
+  if (closedOutput) {
+    if (::pipe(pipeEnds) != 0) return {};
+    ::close(pipeEnds[0]);
+  }
   const pid_t child = ::fork();
   if (child == 0) {
-    const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = closedOutput ? pipeEnds[1] : ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out < 0 || err < 0) ::_exit(127);
     ::dup2(out, STDOUT_FILENO);
@@ -58,10 +65,11 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::filesystem
     ::execv(pointers[0], pointers.data());
     ::_exit(127);
   }
+  if (closedOutput) ::close(pipeEnds[1]);
   CliRun run;
   int status = 0;
   if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  run.out = ReadWhole(outPath);
+  if (!closedOutput) run.out = ReadWhole(outPath);
   run.err = ReadWhole(errPath);
   return run;
 }

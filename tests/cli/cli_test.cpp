@@ -52,7 +52,7 @@ class CliTest : public ::testing::Test {
   // Every run sees the device root at "/", and a home and a temporary
   // folder of its own, so no user's setting or saved state can reach it or
   // be touched by it.
-  CliRun Run(std::vector<std::string> args) const {
+  CliRun Run(std::vector<std::string> args, bool closedOutput = false) const {
     const std::string home = (root_ / "home").string();
     const std::string temporary = (root_ / "tmp").string();
     return RunCli(args, root_ / "scratch",
@@ -61,7 +61,8 @@ class CliTest : public ::testing::Test {
                    {"LECTARIA_CONFIG_DIR", nullptr},
                    {"HOME", home.c_str()},
                    {"XDG_CONFIG_HOME", nullptr},
-                   {"TMPDIR", temporary.c_str()}});
+                   {"TMPDIR", temporary.c_str()}},
+                  closedOutput);
   }
 
   void WriteFile(const fs::path& relative, std::string_view bytes) const {
@@ -244,6 +245,15 @@ TEST_F(CliTest, TheUsersStoreIsNeitherReadNorWrittenAndNothingIsLeftBehind) {
   ASSERT_EQ(Run({"read", Lib("Bible"), "0", "1"}).status, 0);
   ASSERT_EQ(Run({"read", Lib("Bible"), "0", "9"}).status, 1);
   EXPECT_TRUE(fs::is_empty(root_ / "home"));
+  EXPECT_TRUE(fs::is_empty(root_ / "tmp"));
+}
+
+// A reader that has stopped reading: the command fails its write, and still
+// ends as usual and removes its temporary folder.
+TEST_F(CliTest, AnOutputNobodyReadsFailsTheCommandButLeavesNothingBehind) {
+  WriteThreeModules();
+  const CliRun run = Run({"books", Lib("Bible")}, true);
+  EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(fs::is_empty(root_ / "tmp"));
 }
 
