@@ -73,8 +73,12 @@ void ReleaseAboutBrush() {
   gBrush = nullptr;
 }
 
-HBRUSH AboutBrush() { return gBrush; }
+HBRUSH AboutBrush() {
+  return gBrush;
+}
 
-void ResetAboutBox() { gBrush = nullptr; }
+void ResetAboutBox() {
+  gBrush = nullptr;
+}
 
 }  // namespace lct

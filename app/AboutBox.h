@@ -15,7 +15,8 @@ inline constexpr const char16_t* kDefaultContactAddress = u"bugs@lectaria.exampl
 
 // The about box's dialog procedure. The white brush behind the contact
 // label lives from WM_INITDIALOG to WM_CLOSE or WM_DESTROY.
-plat::INT_PTR AboutBox(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+plat::INT_PTR AboutBox(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam,
+                       plat::LPARAM lParam);
 // Releases the brush when one is still held; the main window's end calls it.
 void ReleaseAboutBrush();
 // The brush held now, or none (for tests and the GUI).

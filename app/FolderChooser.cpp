@@ -27,7 +27,9 @@ constexpr const char16_t* kNoModulesCaption = u"LCT";
 
 FolderChooserRecord gChooser;
 
-void SelectFirst(HWND list) { SendMessageW(list, CB_SETCURSEL, 0, 0); }
+void SelectFirst(HWND list) {
+  SendMessageW(list, CB_SETCURSEL, 0, 0);
+}
 
 // WM_CLOSE and WM_DESTROY alike. The destruction that WM_CLOSE starts comes
 // back here as WM_DESTROY, which then only finds the record cleared.
@@ -46,17 +48,21 @@ void OnTreeNotify(const NMHDR* header) {
 
 }  // namespace
 
-FolderChooserRecord& FolderChooser() { return gChooser; }
+FolderChooserRecord& FolderChooser() {
+  return gChooser;
+}
 
 void OpenFolderChooser() {
   if (gChooser.dialog != nullptr) return;
   HINSTANCE instance = ProgramInstance();
   HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(IDD_FOLDERCHOOSER), RT_DIALOG);
-  const auto* dialogTemplate = static_cast<const DialogTemplate*>(LockResource(LoadResource(instance, resource)));
+  const auto* dialogTemplate =
+      static_cast<const DialogTemplate*>(LockResource(LoadResource(instance, resource)));
   if (dialogTemplate == nullptr) return;
   // WM_INITDIALOG fills the tree before this returns; with no dialog the
   // next command tries again.
-  gChooser.dialog = CreateDialogIndirectParamW(instance, dialogTemplate, App().MainWindow, FolderChooserProc, 0);
+  gChooser.dialog =
+      CreateDialogIndirectParamW(instance, dialogTemplate, App().MainWindow, FolderChooserProc, 0);
 }
 
 INT_PTR FolderChooserProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -111,8 +117,12 @@ void ApplyFolderChoice(HWND dialog) {
   OnChapterSelected(dialog, false);
 }
 
-HWND FolderChooserWindow() { return gChooser.dialog; }
+HWND FolderChooserWindow() {
+  return gChooser.dialog;
+}
 
-void ResetFolderChooser() { gChooser = FolderChooserRecord{}; }
+void ResetFolderChooser() {
+  gChooser = FolderChooserRecord{};
+}
 
 }  // namespace lct

@@ -19,7 +19,8 @@ namespace lct {
 
 // Opens the dialog unless it is open already (which is then left as it is).
 void OpenFolderChooser();
-plat::INT_PTR FolderChooserProc(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam);
+plat::INT_PTR FolderChooserProc(plat::HWND dialog, plat::UINT message, plat::WPARAM wParam,
+                                plat::LPARAM lParam);
 
 // Creates the image list (icons 111 and 112), gives it to the tree and
 // fills the tree.

@@ -87,13 +87,15 @@ FolderTrail TrailOf(std::u16string_view path) {
 }
 
 HTREEITEM Relative(HWND tree, WPARAM relation, HTREEITEM item) {
-  return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
+  return reinterpret_cast<HTREEITEM>(
+      SendMessageW(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
 }
 
 // Inserts the subfolders of `path` under `parent`; with more than one level
 // each new item's own subfolders follow at once. `trail` ends with the
 // folder of `path`.
-void InsertSubfolders(const char16_t* path, HWND tree, HTREEITEM parent, FolderTrail& trail, int levels) {
+void InsertSubfolders(const char16_t* path, HWND tree, HTREEITEM parent, FolderTrail& trail,
+                      int levels) {
   FolderChooser().read.insert(parent);
   const std::size_t pathUnits = WideTextLength(path);
   if (pathUnits + kPatternUnits > kMaxPathUnits) return;
@@ -104,7 +106,8 @@ void InsertSubfolders(const char16_t* path, HWND tree, HTREEITEM parent, FolderT
   const FindHandle find(FindFirstFileW(pattern, &entry));
   if (!find.is_open()) return;
   do {
-    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotEntry(entry.cFileName)) continue;
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotEntry(entry.cFileName))
+      continue;
     if (pathUnits + WideTextLength(entry.cFileName) + 1 > kMaxPathUnits) continue;
     char16_t subfolder[kTextUnits] = {};
     wsprintfW(subfolder, u"%s%s\\", path, entry.cFileName);
@@ -112,7 +115,8 @@ void InsertSubfolders(const char16_t* path, HWND tree, HTREEITEM parent, FolderT
     if (item == nullptr) continue;
 
     FolderId id;
-    if (!GetFolderId(subfolder, &id) || IsOnTrail(trail, id) || IsVirtualOrRemoteFolder(subfolder)) {
+    if (!GetFolderId(subfolder, &id) || IsOnTrail(trail, id) ||
+        IsVirtualOrRemoteFolder(subfolder)) {
       FolderChooser().read.insert(item);  // shown, never opened
       continue;
     }
@@ -126,8 +130,8 @@ void InsertSubfolders(const char16_t* path, HWND tree, HTREEITEM parent, FolderT
 }
 
 void AppendIcon(HIMAGELIST images, int iconId) {
-  auto icon = static_cast<HICON>(
-      LoadImageW(ProgramInstance(), MAKEINTRESOURCEW(iconId), IMAGE_ICON, kIconSize, kIconSize, LR_DEFAULTCOLOR));
+  auto icon = static_cast<HICON>(LoadImageW(ProgramInstance(), MAKEINTRESOURCEW(iconId), IMAGE_ICON,
+                                            kIconSize, kIconSize, LR_DEFAULTCOLOR));
   if (icon == nullptr) return;
   ImageList_ReplaceIcon(images, kAppendImage, icon);
   DestroyIcon(icon);
@@ -146,7 +150,9 @@ void InitFolderTree(HWND dialog) {
   FillFolderTree(tree);
 }
 
-void FillFolderTree(HWND tree) { AddSubfolders(kRootPath, tree, TVI_ROOT); }
+void FillFolderTree(HWND tree) {
+  AddSubfolders(kRootPath, tree, TVI_ROOT);
+}
 
 void AddSubfolders(const char16_t* path, HWND tree, HTREEITEM parent) {
   if (path == nullptr || tree == nullptr) return;
@@ -207,7 +213,8 @@ HTREEITEM InsertFolderItem(HWND tree, const char16_t* name, HTREEITEM parent) {
   insert.item.iImage = kFolderImage;
   insert.item.iSelectedImage = kSelectedFolderImage;
   insert.item.cChildren = 0;
-  return reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  return reinterpret_cast<HTREEITEM>(
+      SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
 // The names are gathered item first ("Texts\Card\"), each read straight
@@ -235,7 +242,8 @@ void FolderItemPath(HWND tree, HTREEITEM item, std::span<char16_t, kTextUnits> o
     // The last name gathered is the top-level one.
     if (names.back() == kSeparator) names.remove_suffix(1);
     const std::size_t cut = names.find_last_of(kSeparator);
-    const std::u16string_view name = cut == std::u16string_view::npos ? names : names.substr(cut + 1);
+    const std::u16string_view name =
+        cut == std::u16string_view::npos ? names : names.substr(cut + 1);
     if (written + 1 + name.size() + 1 > output.size()) break;
     output[written++] = kSeparator;
     std::copy(name.begin(), name.end(), output.begin() + static_cast<std::ptrdiff_t>(written));

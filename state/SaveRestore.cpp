@@ -18,9 +18,13 @@ constexpr DWORD kModeAnyBit = 1;
 constexpr DWORD kModeExactBit = 2;
 constexpr DWORD kRangeChecked = 1;
 
-void PostCommand(HWND window, int id) { PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(id), 0); }
+void PostCommand(HWND window, int id) {
+  PostMessageW(window, WM_COMMAND, static_cast<WPARAM>(id), 0);
+}
 
-DWORD SelectionOf(HWND list) { return static_cast<DWORD>(SendMessageW(list, CB_GETCURSEL, 0, 0)); }
+DWORD SelectionOf(HWND list) {
+  return static_cast<DWORD>(SendMessageW(list, CB_GETCURSEL, 0, 0));
+}
 
 // The saved index as the signed number it was; one that names no item
 // clears the selection, and the list's handler then stops the chain.
@@ -47,7 +51,8 @@ void RestoreSavedState(HWND mainWindow) {
   } else if ((searchMode & kModeExactBit) != 0) {
     PostCommand(mainWindow, IDC_OPTSEARCHEXACT);
   }
-  if ((searchMode >> kSavedRangeCheckShift) == kRangeChecked) PostCommand(mainWindow, IDC_OPTSEARCHBOOKS);
+  if ((searchMode >> kSavedRangeCheckShift) == kRangeChecked)
+    PostCommand(mainWindow, IDC_OPTSEARCHBOOKS);
 
   // Each handler fills the next list; none of them posts anything.
   const AppWindows& app = App();
@@ -64,7 +69,8 @@ void SaveCurrentState() {
   const DWORD source = SelectionOf(app.SourceList);
   const DWORD book = SelectionOf(app.BookList);
   const DWORD chapter = SelectionOf(app.ChapterList);
-  const auto rangeCheck = static_cast<DWORD>(SendMessageW(app.OptionSearchBooks, BM_GETCHECK, 0, 0));
+  const auto rangeCheck =
+      static_cast<DWORD>(SendMessageW(app.OptionSearchBooks, BM_GETCHECK, 0, 0));
   const auto mode = static_cast<DWORD>(GetSearchMode());
   SaveState(source, book, chapter, PackSearchMode(rangeCheck, mode));
 }

@@ -26,10 +26,12 @@ inline constexpr plat::DWORD PackSearchMode(plat::DWORD rangeCheck, plat::DWORD 
 // Writes the four values, in that order. 0 after a save, else the error code
 // of the open or create that failed; a single write that fails is not
 // reported and does not stop the others.
-plat::LONG SaveState(plat::DWORD source, plat::DWORD book, plat::DWORD chapter, plat::DWORD searchMode);
+plat::LONG SaveState(plat::DWORD source, plat::DWORD book, plat::DWORD chapter,
+                     plat::DWORD searchMode);
 // Reads the four values into the slots; a slot whose value cannot be read
 // keeps what the caller put there. Creates the empty key at the first start.
-void LoadState(plat::DWORD* source, plat::DWORD* book, plat::DWORD* chapter, plat::DWORD* searchMode);
+void LoadState(plat::DWORD* source, plat::DWORD* book, plat::DWORD* chapter,
+               plat::DWORD* searchMode);
 
 // The last step of OnCreate: loads the saved values, posts the option
 // commands to the main window and selects the saved source, book and

@@ -80,7 +80,8 @@ std::optional<std::string> MountTypeOf(dev_t device) {
     const std::size_t idStart = line.find(' ', line.find(' ') + 1);
     if (idStart == std::string::npos) continue;
     const std::size_t idEnd = line.find(' ', idStart + 1);
-    if (idEnd == std::string::npos || line.compare(idStart + 1, idEnd - idStart - 1, wanted) != 0) continue;
+    if (idEnd == std::string::npos || line.compare(idStart + 1, idEnd - idStart - 1, wanted) != 0)
+      continue;
     const std::size_t separator = line.find(" - ", idEnd);
     if (separator == std::string::npos) continue;
     const std::size_t typeStart = separator + 3;

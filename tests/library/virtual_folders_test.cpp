@@ -19,7 +19,8 @@ class VirtualFoldersTest : public LibraryFixture {
   void SetUp() override {
     LibraryFixture::SetUp();
     ResetSourceList();
-    if (!fs::is_directory("/proc/self") || !fs::is_directory("/sys/kernel")) GTEST_SKIP() << "no /proc or /sys";
+    if (!fs::is_directory("/proc/self") || !fs::is_directory("/sys/kernel"))
+      GTEST_SKIP() << "no /proc or /sys";
   }
 };
 

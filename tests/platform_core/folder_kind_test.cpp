@@ -23,7 +23,8 @@ bool Mounted(const std::string& type) {
 }
 
 TEST_F(FolderKindTest, KernelFileSystemsAreKnownByTheirTypeUnderAnyName) {
-  if (!std::filesystem::is_directory("/proc/self") || !std::filesystem::is_directory("/sys/kernel")) {
+  if (!std::filesystem::is_directory("/proc/self") ||
+      !std::filesystem::is_directory("/sys/kernel")) {
     GTEST_SKIP() << "no /proc or /sys on this host";
   }
   MakeFolder("Card/Texts");

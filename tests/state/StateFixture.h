@@ -52,10 +52,13 @@ struct Saved {
   friend bool operator==(const Saved&, const Saved&) = default;
 };
 
-inline void PostToSelf(plat::HWND window, plat::UINT message) { plat::PostMessageW(window, message, 0, 0); }
+inline void PostToSelf(plat::HWND window, plat::UINT message) {
+  plat::PostMessageW(window, message, 0, 0);
+}
 
 // The main window's dispatch as far as the saved state needs it.
-inline plat::LRESULT MainProc(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
+inline plat::LRESULT MainProc(plat::HWND window, plat::UINT message, plat::WPARAM wParam,
+                              plat::LPARAM lParam) {
   using namespace plat;
   switch (message) {
     case WM_COMMAND: {
@@ -145,8 +148,8 @@ class StateTest : public ::testing::Test {
     wndClass.lpszClassName = kMainClass;
     ASSERT_NE(plat::RegisterClassW(&wndClass), 0);
     main_ = plat::CreateWindowExW(0, kMainClass, u"Lectaria", plat::WS_VISIBLE, plat::CW_USEDEFAULT,
-                                  plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, nullptr, nullptr,
-                                  nullptr, nullptr);
+                                  plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, plat::CW_USEDEFAULT,
+                                  nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(main_, nullptr);
     MakeControls();
     lct::ResetSourceList();  // the three group headers
@@ -164,9 +167,9 @@ class StateTest : public ::testing::Test {
   }
 
   plat::HWND Child(const char16_t* className, int id, plat::DWORD style) const {
-    return plat::CreateWindowExW(0, className, u"", plat::WS_CHILD | plat::WS_VISIBLE | style, 10, 30, 100, 20,
-                                 main_, reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr,
-                                 nullptr);
+    return plat::CreateWindowExW(
+        0, className, u"", plat::WS_CHILD | plat::WS_VISIBLE | style, 10, 30, 100, 20, main_,
+        reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
   }
 
   void MakeControls() const {
@@ -178,7 +181,8 @@ class StateTest : public ::testing::Test {
       TCITEMW item;
       item.mask = TCIF_IMAGE;
       item.iImage = tab;
-      SendMessageW(a.Tabs, TCM_INSERTITEMW, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
+      SendMessageW(a.Tabs, TCM_INSERTITEMW, static_cast<WPARAM>(tab),
+                   reinterpret_cast<LPARAM>(&item));
     }
     a.SourceList = Child(WC_COMBOBOXW, lct::IDC_SOURCELIST, CBS_DROPDOWNLIST);
     a.BookList = Child(WC_COMBOBOXW, lct::IDC_BOOKLIST, CBS_DROPDOWNLIST);
@@ -234,7 +238,9 @@ class StateTest : public ::testing::Test {
     const auto* model = plat::GetModel<plat::TextViewModel>(lct::App().View);
     return model ? model->text : u"";
   }
-  static bool Shows(std::u16string_view text) { return ViewText().find(text) != std::u16string::npos; }
+  static bool Shows(std::u16string_view text) {
+    return ViewText().find(text) != std::u16string::npos;
+  }
 
   // The checked mode buttons as a SearchMode, -1 unless exactly one is.
   static int CheckedMode() {
@@ -285,16 +291,16 @@ class StateTest : public ::testing::Test {
     plat::ResetRegistryForTesting();
     Saved saved;
     plat::HKEY key = nullptr;
-    if (plat::RegOpenKeyExW(plat::HKEY_CURRENT_USER, u"SOFTWARE\\LCT", 0, plat::KEY_ALL_ACCESS, &key) !=
-        plat::ERROR_SUCCESS) {
+    if (plat::RegOpenKeyExW(plat::HKEY_CURRENT_USER, u"SOFTWARE\\LCT", 0, plat::KEY_ALL_ACCESS,
+                            &key) != plat::ERROR_SUCCESS) {
       return saved;
     }
     auto query = [key](const char16_t* name) -> std::optional<plat::DWORD> {
       plat::DWORD value = 0;
       plat::DWORD type = 0;
       plat::DWORD size = sizeof value;
-      if (plat::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<plat::BYTE*>(&value), &size) !=
-              plat::ERROR_SUCCESS ||
+      if (plat::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<plat::BYTE*>(&value),
+                                 &size) != plat::ERROR_SUCCESS ||
           type != plat::REG_DWORD || size != sizeof value) {
         return std::nullopt;
       }
@@ -307,7 +313,8 @@ class StateTest : public ::testing::Test {
   }
 
   // Writes the four values as an earlier run would have saved them.
-  static void WriteSaved(plat::DWORD source, plat::DWORD book, plat::DWORD chapter, plat::DWORD searchMode) {
+  static void WriteSaved(plat::DWORD source, plat::DWORD book, plat::DWORD chapter,
+                         plat::DWORD searchMode) {
     plat::ResetRegistryForTesting();
     ASSERT_EQ(lct::SaveState(source, book, chapter, searchMode), plat::ERROR_SUCCESS);
     plat::ResetRegistryForTesting();

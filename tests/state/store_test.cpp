@@ -28,10 +28,12 @@ TEST_F(StateTest, ASaveIntoANewKeyLeavesExactlyTheFourValuesInOrder) {
 TEST_F(StateTest, LoadFillsOnlyTheSlotsWhoseValuesExist) {
   plat::HKEY key = nullptr;
   ASSERT_EQ(plat::RegCreateKeyExW(plat::HKEY_CURRENT_USER, u"SOFTWARE\\LCT", 0, nullptr,
-                                  plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                                  plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
             plat::ERROR_SUCCESS);
   const plat::DWORD book = 4;
-  plat::RegSetValueExW(key, u"book", 0, plat::REG_DWORD, reinterpret_cast<const plat::BYTE*>(&book), 4);
+  plat::RegSetValueExW(key, u"book", 0, plat::REG_DWORD, reinterpret_cast<const plat::BYTE*>(&book),
+                       4);
   plat::RegCloseKey(key);
   plat::ResetRegistryForTesting();
 

@@ -79,8 +79,8 @@ TEST_F(StateTest, OptionsFollowOnceTheLoopRuns) {
   wndClass.lpfnWndProc = MainProc;
   wndClass.lpszClassName = kMainClass;
   ASSERT_NE(plat::RegisterClassW(&wndClass), 0);
-  main_ = plat::CreateWindowExW(0, kMainClass, u"Lectaria", plat::WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
-                                nullptr, nullptr);
+  main_ = plat::CreateWindowExW(0, kMainClass, u"Lectaria", plat::WS_VISIBLE, 0, 0, 240, 320,
+                                nullptr, nullptr, nullptr, nullptr);
   MakeControls();
   lct::ResetSourceList();
   lct::OpenProgress(5);
@@ -164,8 +164,8 @@ TEST_F(StateTest, OnlyARangeByteOfOneChecksTheRangeOption) {
     int mode;
     bool range;
   } cases[] = {
-      {0x02000000u, lct::SearchAllWords, false},    {0x02000002u, lct::SearchExactPhrase, false},
-      {0xFF000001u, lct::SearchAnyWord, false},     {0x01000000u, lct::SearchAllWords, true},
+      {0x02000000u, lct::SearchAllWords, false},   {0x02000002u, lct::SearchExactPhrase, false},
+      {0xFF000001u, lct::SearchAnyWord, false},    {0x01000000u, lct::SearchAllWords, true},
       {0x01FF0002u, lct::SearchExactPhrase, true},  // bits 16 to 23 are not looked at
       {0x00000003u, lct::SearchAnyWord, false},     // bit 0 wins over bit 1
       {0x00000004u, lct::SearchAllWords, false},
@@ -188,7 +188,8 @@ TEST_F(StateTest, AValueOfAnotherSizeLeavesItsSlot) {
   plat::ResetRegistryForTesting();
   plat::HKEY key = nullptr;
   ASSERT_EQ(plat::RegCreateKeyExW(plat::HKEY_CURRENT_USER, u"SOFTWARE\\LCT", 0, nullptr,
-                                  plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                                  plat::REG_OPTION_NON_VOLATILE, plat::KEY_ALL_ACCESS, nullptr,
+                                  &key, nullptr),
             plat::ERROR_SUCCESS);
   const plat::BYTE two[2] = {3, 0};
   const plat::BYTE eight[8] = {1, 0, 0, 0, 0, 0, 0, 0};
