@@ -1,0 +1,46 @@
+# cmake -DIMPORTER=... -DMODULES=... -DWORK=... -P ImportSword.cmake
+#
+# Converts every SWORD Bible that lectaria-import --list names into
+# MODULES/<abbreviation>, unless that module is there already. A module is
+# written into WORK first and moved into place whole, so an interrupted build
+# never leaves half a module for the reader to find.
+execute_process(COMMAND ${IMPORTER} --list
+  OUTPUT_VARIABLE listing
+  RESULT_VARIABLE status
+  ERROR_VARIABLE errors)
+if(NOT status EQUAL 0)
+  message(WARNING "lectaria-import --list failed: ${errors}")
+  return()
+endif()
+
+# Lines of NAME TAB ABBREVIATION TAB DESCRIPTION; a ";" would split the list.
+string(REPLACE ";" "," listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+foreach(line IN LISTS lines)
+  if(NOT line MATCHES "^([^\t]+)\t([^\t]*)\t(.*)$")
+    continue()
+  endif()
+  set(name ${CMAKE_MATCH_1})
+  set(folder ${CMAKE_MATCH_2})
+  set(description ${CMAKE_MATCH_3})
+  if(folder STREQUAL "")
+    set(folder ${name})
+  endif()
+  string(REGEX REPLACE "[^A-Za-z0-9_.-]" "_" folder "${folder}")
+  if(EXISTS ${MODULES}/${folder}/lectcat.ini)
+    continue()
+  endif()
+  file(REMOVE_RECURSE ${WORK}/${folder} ${MODULES}/${folder})
+  file(MAKE_DIRECTORY ${WORK})
+  execute_process(COMMAND ${IMPORTER} ${name} ${WORK}/${folder}
+    RESULT_VARIABLE status
+    OUTPUT_QUIET
+    ERROR_VARIABLE report)
+  if(status EQUAL 0)
+    file(RENAME ${WORK}/${folder} ${MODULES}/${folder})
+    message(STATUS "Sample module ${folder}: ${description}")
+  else()
+    file(REMOVE_RECURSE ${WORK}/${folder})
+    message(WARNING "lectaria-import ${name} failed: ${report}")
+  endif()
+endforeach()
