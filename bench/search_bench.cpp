@@ -71,7 +71,9 @@ struct Bible {
   std::vector<Query> queries;
 };
 
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Runs a program with its output thrown away; the wall time and the child's
 // resource use.
@@ -137,11 +139,16 @@ std::string FirstWord(const char* text) {
 std::string Cp1251(const std::string& utf8) {
   std::string out;
   for (char16_t unit : plat::Utf8ToUtf16Lossy(utf8)) {
-    if (unit < 0x80) out += static_cast<char>(unit);
-    else if (unit >= 0x410 && unit <= 0x44F) out += static_cast<char>(unit - 0x410 + 0xC0);
-    else if (unit == 0x401) out += '\xA8';
-    else if (unit == 0x451) out += '\xB8';
-    else out += '?';
+    if (unit < 0x80)
+      out += static_cast<char>(unit);
+    else if (unit >= 0x410 && unit <= 0x44F)
+      out += static_cast<char>(unit - 0x410 + 0xC0);
+    else if (unit == 0x401)
+      out += '\xA8';
+    else if (unit == 0x451)
+      out += '\xB8';
+    else
+      out += '?';
   }
   return out;
 }
@@ -152,8 +159,9 @@ int SearchListCount() {
 
 plat::HWND ModeButton(int mode) {
   const lct::AppWindows& a = lct::App();
-  return mode == lct::SearchAnyWord ? a.OptionSearchAny : mode == lct::SearchExactPhrase ? a.OptionSearchExact
-                                                                                          : a.OptionSearchAll;
+  return mode == lct::SearchAnyWord       ? a.OptionSearchAny
+         : mode == lct::SearchExactPhrase ? a.OptionSearchExact
+                                          : a.OptionSearchAll;
 }
 
 void Tab(int page) {
@@ -167,14 +175,16 @@ bool OpenModule(const fs::path& temp, const fs::path& module) {
   const fs::path store = temp / "store";
   fs::create_directories(store);
   setenv("LECTARIA_CONFIG_DIR", store.c_str(), 1);
-  if (lct::UseStartFolder(module.parent_path().string()) != lct::StartFolderResult::Ok) return false;
+  if (lct::UseStartFolder(module.parent_path().string()) != lct::StartFolderResult::Ok)
+    return false;
   const plat::HINSTANCE instance = lct::ProgramModule();
   lct::RegisterAppResources(instance);
   if (!lct::InitInstance(instance)) return false;
   lct::RunQueueEmpty();
   std::u16string device;
   lct::DeviceFolderOf(module.string(), device);
-  const int count = static_cast<int>(plat::SendMessageW(lct::App().SourceList, plat::CB_GETCOUNT, 0, 0));
+  const int count =
+      static_cast<int>(plat::SendMessageW(lct::App().SourceList, plat::CB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
     char16_t path[lct::kTextUnits] = {};
     if (lct::GetSourcePath(i, path) && device == path) {
@@ -216,14 +226,18 @@ void BenchSearches(const Bible& bible, const fs::path& module) {
 
     double cliMs = 0;
     if (kCli != nullptr) {
-      const char* modeName = q.mode == lct::SearchAnyWord ? "any" : q.mode == lct::SearchExactPhrase ? "exact" : "all";
+      const char* modeName = q.mode == lct::SearchAnyWord       ? "any"
+                             : q.mode == lct::SearchExactPhrase ? "exact"
+                                                                : "all";
       std::vector<std::string> cli{kCli, "search", "--mode", modeName, module.string(), q.text};
       cliMs = 1e300;
       for (int i = 0; i < kSearchRuns; ++i) cliMs = std::min(cliMs, RunChild(cli).ms);
     }
-    std::printf("  %-28s %-22s %6d hits  search %7.2f ms  grep %6.2f ms  ratio %5.2f %s  (lectaria-cli process %6.2f ms)\n",
-                q.label, (std::string("\"") + q.text + "\"").c_str(), hits, ms, grepMs, ms / grepMs,
-                ms / grepMs <= kGrepTargetRatio ? "ok  " : "MISS", cliMs);
+    std::printf(
+        "  %-28s %-22s %6d hits  search %7.2f ms  grep %6.2f ms  ratio %5.2f %s  (lectaria-cli "
+        "process %6.2f ms)\n",
+        q.label, (std::string("\"") + q.text + "\"").c_str(), hits, ms, grepMs, ms / grepMs,
+        ms / grepMs <= kGrepTargetRatio ? "ok  " : "MISS", cliMs);
   }
 }
 
@@ -234,7 +248,8 @@ void BenchPsalms(const Bible& bible) {
   if (books == nullptr) return;
   int index = -1;
   for (int i = 0; i < books->Count(); ++i) {
-    if (books->items[static_cast<std::size_t>(i)].text == plat::Utf8ToUtf16Lossy(bible.psalms)) index = i;
+    if (books->items[static_cast<std::size_t>(i)].text == plat::Utf8ToUtf16Lossy(bible.psalms))
+      index = i;
   }
   if (index < 0) {
     std::printf("  Psalms not found\n");
@@ -244,17 +259,20 @@ void BenchPsalms(const Bible& bible) {
   lct::RunQueueEmpty();
   const int last = static_cast<int>(plat::SendMessageW(a.ChapterList, plat::CB_GETCOUNT, 0, 0)) - 1;
   plat::SendMessageW(a.ChapterList, plat::CB_SETCURSEL, static_cast<plat::WPARAM>(last), 0);
-  const double ms = Best(kChapterRuns, [] { lct::OnChapterSelected(lct::App().MainWindow, false); });
+  const double ms =
+      Best(kChapterRuns, [] { lct::OnChapterSelected(lct::App().MainWindow, false); });
   const auto* view = plat::GetModel<plat::TextViewModel>(a.View);
-  std::printf("  last chapter of Psalms shown (read, cut, render, view): %.3f ms, %zu characters  %s\n", ms,
-              view ? view->text.size() : 0, ms <= kChapterTargetMs ? "ok" : "MISS");
+  std::printf(
+      "  last chapter of Psalms shown (read, cut, render, view): %.3f ms, %zu characters  %s\n", ms,
+      view ? view->text.size() : 0, ms <= kChapterTargetMs ? "ok" : "MISS");
 }
 
 void BenchMemory(const fs::path& module) {
   if (kCli == nullptr) return;
   const ChildRun run = RunChild({kCli, "search", "--mode", "exact", module.string(), ""});
-  std::printf("  peak resident size, lectaria-cli whole-Bible search (empty exact phrase): %.1f MB  %s\n",
-              static_cast<double>(run.maxRssKb) / 1024.0, run.maxRssKb <= kMemoryTargetKb ? "ok" : "MISS");
+  std::printf(
+      "  peak resident size, lectaria-cli whole-Bible search (empty exact phrase): %.1f MB  %s\n",
+      static_cast<double>(run.maxRssKb) / 1024.0, run.maxRssKb <= kMemoryTargetKb ? "ok" : "MISS");
 }
 
 fs::path SharedDir() {

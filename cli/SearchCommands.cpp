@@ -39,17 +39,22 @@ std::optional<IndexPair> ParseRange(std::string_view text) {
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
     return !part.empty() && error == std::errc() && end == part.data() + part.size() && value >= 0;
   };
-  if (!read(text.substr(0, dash), pair.first) || !read(text.substr(dash + 1), pair.last)) return std::nullopt;
+  if (!read(text.substr(0, dash), pair.first) || !read(text.substr(dash + 1), pair.last))
+    return std::nullopt;
   return pair;
 }
 
-int Count(HWND list) { return static_cast<int>(plat::SendMessageW(list, plat::CB_GETCOUNT, 0, 0)); }
+int Count(HWND list) {
+  return static_cast<int>(plat::SendMessageW(list, plat::CB_GETCOUNT, 0, 0));
+}
 
 // The text of the selected item, empty when none is selected.
 std::u16string SelectedItem(HWND list) {
   const int index = static_cast<int>(plat::SendMessageW(list, plat::CB_GETCURSEL, 0, 0));
   const std::vector<std::u16string> items = ComboItems(list);
-  return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)] : u"";
+  return index >= 0 && index < static_cast<int>(items.size())
+             ? items[static_cast<std::size_t>(index)]
+             : u"";
 }
 
 std::vector<std::u16string> ListBoxItems(HWND list) {
@@ -69,7 +74,8 @@ class SearchCommand : public ModuleCommand {
  public:
   const char* Name() const override { return "search"; }
   const char* Summary() const override {
-    return "Load the module, set the mode, type TEXT and tap GO (with --range, answer the range dialog with "
+    return "Load the module, set the mode, type TEXT and tap GO (with --range, answer the range "
+           "dialog with "
            "those book indexes and OK); print the result lines in order";
   }
   void AddArguments(CLI::App& command) override {
@@ -77,10 +83,12 @@ class SearchCommand : public ModuleCommand {
         ->check(CLI::IsMember({"all", "any", "exact"}))
         ->default_val("all");
     command
-        .add_option("--range", range_, "Search the books FIRST to LAST, indexes of the book list from 0")
+        .add_option("--range", range_,
+                    "Search the books FIRST to LAST, indexes of the book list from 0")
         ->check(CLI::Validator(
             [](const std::string& value) {
-              return ParseRange(value) ? std::string() : std::string("expected FIRST-LAST, e.g. 0-38");
+              return ParseRange(value) ? std::string()
+                                       : std::string("expected FIRST-LAST, e.g. 0-38");
             },
             "FIRST-LAST"));
     ModuleCommand::AddArguments(command);
@@ -96,13 +104,16 @@ class SearchCommand : public ModuleCommand {
       range = ParseRange(range_);
       const int books = Count(app.BookList);
       if (range->first >= books || range->last >= books) {
-        return Fail("RANGE " + range_ + ": the module lists " +
-                    (books == 0 ? std::string("no books") : "books 0 to " + std::to_string(books - 1)));
+        return Fail(
+            "RANGE " + range_ + ": the module lists " +
+            (books == 0 ? std::string("no books") : "books 0 to " + std::to_string(books - 1)));
       }
     }
 
     ShowTab(session, kOptionsPage);
-    HWND option = mode_ == "any" ? app.OptionSearchAny : mode_ == "exact" ? app.OptionSearchExact : app.OptionSearchAll;
+    HWND option = mode_ == "any"     ? app.OptionSearchAny
+                  : mode_ == "exact" ? app.OptionSearchExact
+                                     : app.OptionSearchAll;
     plat::TapButton(option);
     if (range) plat::TapButton(app.OptionSearchBooks);
     session.RunQueue();
@@ -137,7 +148,8 @@ class JumpCommand : public ModuleCommand {
  public:
   const char* Name() const override { return "jump"; }
   const char* Summary() const override {
-    return "Load the module, tap a result list holding LINE (\"Book chapter:verse\"), and print the selected "
+    return "Load the module, tap a result list holding LINE (\"Book chapter:verse\"), and print "
+           "the selected "
            "book, the selected chapter and what the view shows";
   }
   void AddArguments(CLI::App& command) override {
@@ -175,7 +187,11 @@ class JumpCommand : public ModuleCommand {
 
 }  // namespace
 
-std::unique_ptr<Command> MakeSearchCommand() { return std::make_unique<SearchCommand>(); }
-std::unique_ptr<Command> MakeJumpCommand() { return std::make_unique<JumpCommand>(); }
+std::unique_ptr<Command> MakeSearchCommand() {
+  return std::make_unique<SearchCommand>();
+}
+std::unique_ptr<Command> MakeJumpCommand() {
+  return std::make_unique<JumpCommand>();
+}
 
 }  // namespace lct::cli

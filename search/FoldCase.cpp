@@ -9,7 +9,9 @@ namespace {
 
 using Word = std::uint64_t;
 
-constexpr Word Repeat(unsigned char byte) { return Word{0x0101010101010101u} * byte; }
+constexpr Word Repeat(unsigned char byte) {
+  return Word{0x0101010101010101u} * byte;
+}
 
 constexpr Word kHighBits = Repeat(0x80);
 constexpr Word kLowSeven = Repeat(0x7F);

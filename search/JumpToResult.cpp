@@ -28,7 +28,8 @@ bool SelectedLine(char16_t (&line)[kTextUnits]) {
   // LB_GETTEXT is told no size: a line too long for the buffer is not read.
   const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(selection), 0);
   if (length <= 0 || static_cast<std::size_t>(length) >= kTextUnits) return false;
-  if (SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(selection), reinterpret_cast<LPARAM>(line)) == LB_ERR) {
+  if (SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(selection),
+                   reinterpret_cast<LPARAM>(line)) == LB_ERR) {
     return false;
   }
   return line[0] != u'\0';
@@ -49,7 +50,8 @@ int TakeApart(char16_t* line) {
 }
 
 LRESULT FindPrefix(HWND list, LRESULT start, const char16_t* text) {
-  return SendMessageW(list, CB_FINDSTRING, static_cast<WPARAM>(start), reinterpret_cast<LPARAM>(text));
+  return SendMessageW(list, CB_FINDSTRING, static_cast<WPARAM>(start),
+                      reinterpret_cast<LPARAM>(text));
 }
 
 // CB_FINDSTRING gives the first item that begins with the name, so the name
@@ -86,7 +88,8 @@ void GoToSearchResult() {
 
   char16_t number[kNumberUnits] = {};
   wsprintfW(number, u"%d", chapter);
-  SendMessageW(app.ChapterList, CB_SETCURSEL, static_cast<WPARAM>(FindPrefix(app.ChapterList, -1, number)), 0);
+  SendMessageW(app.ChapterList, CB_SETCURSEL,
+               static_cast<WPARAM>(FindPrefix(app.ChapterList, -1, number)), 0);
   OnChapterSelected(app.MainWindow, false);
   UpdateWindow(app.View);
 }

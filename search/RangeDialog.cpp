@@ -31,7 +31,8 @@ void ItemName(HWND list, int index, char16_t (&name)[kRangeNameUnits]) {
     return;
   }
   std::u16string whole(static_cast<std::size_t>(length) + 1, u'\0');
-  SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(whole.data()));
+  SendMessageW(list, CB_GETLBTEXT, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(whole.data()));
   CopyWideText(name, whole);
 }
 
@@ -54,8 +55,10 @@ void FillLists(HWND dialog) {
 // The two selections packed; with both lists empty (-1 and -1) this is
 // all bits set, which the caller takes as "no search".
 BookRange PickedRange(HWND dialog) {
-  const auto first = static_cast<std::uint16_t>(SendDlgItemMessageW(dialog, IDC_RANGEFIRST, CB_GETCURSEL, 0, 0));
-  const auto last = static_cast<std::uint16_t>(SendDlgItemMessageW(dialog, IDC_RANGELAST, CB_GETCURSEL, 0, 0));
+  const auto first =
+      static_cast<std::uint16_t>(SendDlgItemMessageW(dialog, IDC_RANGEFIRST, CB_GETCURSEL, 0, 0));
+  const auto last =
+      static_cast<std::uint16_t>(SendDlgItemMessageW(dialog, IDC_RANGELAST, CB_GETCURSEL, 0, 0));
   return MakeBookRange(first, last);
 }
 
@@ -84,9 +87,11 @@ INT_PTR RangeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lPara
 BookRange RangeDialog(HWND owner) {
   HINSTANCE instance = ProgramInstance();
   HRSRC resource = FindResourceW(instance, MAKEINTRESOURCEW(IDD_RANGE), RT_DIALOG);
-  const auto* dialogTemplate = static_cast<const DialogTemplate*>(LockResource(LoadResource(instance, resource)));
+  const auto* dialogTemplate =
+      static_cast<const DialogTemplate*>(LockResource(LoadResource(instance, resource)));
   if (dialogTemplate == nullptr) return kAllBooks;
-  const INT_PTR result = DialogBoxIndirectParamW(instance, dialogTemplate, owner, RangeDialogProc, 0);
+  const INT_PTR result =
+      DialogBoxIndirectParamW(instance, dialogTemplate, owner, RangeDialogProc, 0);
   // EndDialog carried a 32-bit range; -1 in any width is a Cancel.
   return static_cast<BookRange>(static_cast<std::uint32_t>(static_cast<std::uintptr_t>(result)));
 }

@@ -34,8 +34,8 @@ constexpr std::size_t kLabelUnits = 256;
 class BookFile {
  public:
   explicit BookFile(const char16_t* path)
-      : handle_(plat::CreateFileW(path, plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr, plat::OPEN_EXISTING,
-                                  plat::FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+      : handle_(plat::CreateFileW(path, plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr,
+                                  plat::OPEN_EXISTING, plat::FILE_ATTRIBUTE_NORMAL, nullptr)) {}
   BookFile(const BookFile&) = delete;
   BookFile& operator=(const BookFile&) = delete;
   ~BookFile() { Close(); }
@@ -69,7 +69,8 @@ bool ReadBook(const char16_t* path, BookText& book) {
   if (size == 0 || size == plat::INVALID_FILE_SIZE) return false;
   book.heap.reset(plat::HeapCreate(0, 0, 0));
   if (!book.heap) return false;
-  void* block = plat::HeapAlloc(book.heap.get(), plat::HEAP_ZERO_MEMORY, plat::SIZE_T{size} + kBookSlack);
+  void* block =
+      plat::HeapAlloc(book.heap.get(), plat::HEAP_ZERO_MEMORY, plat::SIZE_T{size} + kBookSlack);
   if (block == nullptr) return false;
   // Neither the result nor the count matters: the zero fill ends the text.
   plat::DWORD read = 0;
@@ -95,7 +96,9 @@ void BuildVerseMarker(const char* verseSign, char (&marker)[kVerseMarkerBytes]) 
 // output would be.
 class PlaceLabel {
  public:
-  explicit PlaceLabel(const char16_t* bookName) { prefix_ = static_cast<std::size_t>(plat::wsprintfW(label_, u"%s ", bookName)); }
+  explicit PlaceLabel(const char16_t* bookName) {
+    prefix_ = static_cast<std::size_t>(plat::wsprintfW(label_, u"%s ", bookName));
+  }
 
   void Show(int chapter, int verse) {
     std::size_t at = prefix_;
@@ -118,7 +121,8 @@ class PlaceLabel {
     char16_t digits[kDigits];
     std::size_t count = 0;
     // In unsigned arithmetic, so the most negative number has its digits too.
-    auto magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    auto magnitude =
+        number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
     do {
       digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
       magnitude /= 10;
@@ -135,10 +139,10 @@ class PlaceLabel {
 }  // namespace
 
 void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
-                const SearchTokens& tokens, const char* chapterSign, const char* verseSign, bool chapterZero,
-                int mode) {
-  if (moduleFolder == nullptr || fileName == nullptr || !tokens.present() || chapterSign == nullptr ||
-      verseSign == nullptr) {
+                const SearchTokens& tokens, const char* chapterSign, const char* verseSign,
+                bool chapterZero, int mode) {
+  if (moduleFolder == nullptr || fileName == nullptr || !tokens.present() ||
+      chapterSign == nullptr || verseSign == nullptr) {
     return;
   }
   if (bookName == nullptr) bookName = u"";
@@ -149,7 +153,8 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
 
   // A cut path would name another file: a path that does not fit is a book
   // that cannot be opened.
-  if (plat::WideTextLength(moduleFolder) + 1 + plat::WideTextLength(fileName) > kTextUnits - 1) return;
+  if (plat::WideTextLength(moduleFolder) + 1 + plat::WideTextLength(fileName) > kTextUnits - 1)
+    return;
   char16_t path[kTextUnits] = {};
   plat::wsprintfW(path, u"%s\\%s", moduleFolder, fileName);
   BookText book;

@@ -52,7 +52,8 @@ void TakeKey(const CatalogueLine& line, SearchWalk& walk) {
 }
 
 int ToWide(const char* text, std::span<char16_t> out) {
-  return plat::MultiByteToWideChar(plat::CP_ACP, 0, text, -1, out.data(), static_cast<int>(out.size()));
+  return plat::MultiByteToWideChar(plat::CP_ACP, 0, text, -1, out.data(),
+                                   static_cast<int>(out.size()));
 }
 
 // Searches the complete entry if it is in the range; true when a cancel was
@@ -66,8 +67,8 @@ bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mod
   bool cancelled = false;
   if (fileName[0] != u'\0' && bookName[0] != u'\0') {
     if (InRange(range, walk.bookIndex)) {
-      SearchBook(moduleFolder, fileName, bookName, tokens, walk.ChapterSign, walk.VerseSign, walk.ChapterZero,
-                 mode);
+      SearchBook(moduleFolder, fileName, bookName, tokens, walk.ChapterSign, walk.VerseSign,
+                 walk.ChapterZero, mode);
       StepProgress();
     }
     ++walk.bookIndex;
@@ -89,7 +90,8 @@ void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode
     TakeKey(line, walk);
     // The completeness test runs after every line, also one that did not split.
     if (walk.PathName[0] == '\0' || walk.FullName[0] == '\0') return CatalogueStep::Continue;
-    return TakeEntry(moduleFolder, tokens, mode, range, walk) ? CatalogueStep::Stop : CatalogueStep::Continue;
+    return TakeEntry(moduleFolder, tokens, mode, range, walk) ? CatalogueStep::Stop
+                                                              : CatalogueStep::Continue;
   });
 }
 

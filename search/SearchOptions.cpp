@@ -16,7 +16,9 @@ void SetCheck(plat::HWND button, plat::WPARAM state) {
   plat::SendMessageW(button, plat::BM_SETCHECK, state, 0);
 }
 
-plat::LRESULT GetCheck(plat::HWND button) { return plat::SendMessageW(button, plat::BM_GETCHECK, 0, 0); }
+plat::LRESULT GetCheck(plat::HWND button) {
+  return plat::SendMessageW(button, plat::BM_GETCHECK, 0, 0);
+}
 
 void CheckMode(plat::WPARAM all, plat::WPARAM any, plat::WPARAM exact) {
   const AppWindows& app = App();
@@ -40,7 +42,8 @@ void OnSearchOption(int commandId) {
       break;
     case IDC_OPTSEARCHBOOKS: {
       plat::HWND books = App().OptionSearchBooks;
-      SetCheck(books, GetCheck(books) == static_cast<plat::LRESULT>(BST_CHECKED) ? BST_UNCHECKED : BST_CHECKED);
+      SetCheck(books, GetCheck(books) == static_cast<plat::LRESULT>(BST_CHECKED) ? BST_UNCHECKED
+                                                                                 : BST_CHECKED);
       break;
     }
     default:

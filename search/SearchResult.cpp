@@ -16,7 +16,8 @@ bool AddSearchResult(const char16_t* bookName, int chapter, int verse) {
   plat::HWND list = App().SearchList;
   if (!plat::IsWindow(list)) return false;
   const plat::LRESULT at =
-      plat::SendMessageW(list, plat::LB_INSERTSTRING, static_cast<plat::WPARAM>(-1), reinterpret_cast<plat::LPARAM>(line));
+      plat::SendMessageW(list, plat::LB_INSERTSTRING, static_cast<plat::WPARAM>(-1),
+                         reinterpret_cast<plat::LPARAM>(line));
   if (at == plat::LB_ERR || at == plat::LB_ERRSPACE) return false;
   // Shown while the search goes on; the back end coalesces the repaints.
   plat::UpdateWindow(list);

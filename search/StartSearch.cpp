@@ -20,13 +20,16 @@ namespace {
 constexpr int kSearchTextBytes = 1024;
 
 plat::DWORD ProgressRange(BookRange range) {
-  if (range == kAllBooks) return static_cast<plat::DWORD>(plat::SendMessageW(App().BookList, plat::CB_GETCOUNT, 0, 0));
+  if (range == kAllBooks)
+    return static_cast<plat::DWORD>(plat::SendMessageW(App().BookList, plat::CB_GETCOUNT, 0, 0));
   // An inverted range gives a range of its own that no book will fill.
-  return static_cast<plat::DWORD>(static_cast<int>(RangeLast(range)) - static_cast<int>(RangeFirst(range)) + 1);
+  return static_cast<plat::DWORD>(static_cast<int>(RangeLast(range)) -
+                                  static_cast<int>(RangeFirst(range)) + 1);
 }
 
 bool IsChecked(plat::HWND button) {
-  return plat::SendMessageW(button, plat::BM_GETCHECK, 0, 0) == static_cast<plat::LRESULT>(plat::BST_CHECKED);
+  return plat::SendMessageW(button, plat::BM_GETCHECK, 0, 0) ==
+         static_cast<plat::LRESULT>(plat::BST_CHECKED);
 }
 
 }  // namespace
@@ -42,9 +45,12 @@ void StartSearch(plat::HWND mainWindow) {
   }
 
   char16_t entry[kTextUnits] = {};
-  plat::GetWindowTextW(plat::GetDlgItem(mainWindow, IDC_SEARCHENTRY), entry, static_cast<int>(kTextUnits));
+  plat::GetWindowTextW(plat::GetDlgItem(mainWindow, IDC_SEARCHENTRY), entry,
+                       static_cast<int>(kTextUnits));
   char text[kSearchTextBytes] = {};
-  if (plat::WideCharToMultiByte(plat::CP_ACP, 0, entry, -1, text, kSearchTextBytes, nullptr, nullptr) == 0) return;
+  if (plat::WideCharToMultiByte(plat::CP_ACP, 0, entry, -1, text, kSearchTextBytes, nullptr,
+                                nullptr) == 0)
+    return;
   FoldCase(text);
 
   const int source = static_cast<int>(plat::SendMessageW(app.SourceList, plat::CB_GETCURSEL, 0, 0));

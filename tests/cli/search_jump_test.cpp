@@ -21,7 +21,8 @@ struct CliRun {
 class CliSearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lectaria-cli-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lectaria-cli-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     temp_ = pattern;
     module_ = temp_ / "Bible";
@@ -32,13 +33,14 @@ class CliSearchTest : public ::testing::Test {
           "PathName=02.htm\nFullName=Песнь песней\nShortName=Песн\nChapterQty=1\n"
           "PathName=03.htm\nFullName=От Матфея\nShortName=Мф\nChapterQty=5\n"
           "PathName=04.htm\nFullName=Песнь\nShortName=П\nChapterQty=2\n");
-    Write("01.htm", "<h4>Глава 1</h4>\n<p>1 В начале сотворил Бог небо\n<p>2 Земля же была\n"
-                    "<h4>Глава 2</h4>\n<p>1 Так совершены небо и земля\n");
+    Write("01.htm",
+          "<h4>Глава 1</h4>\n<p>1 В начале сотворил Бог небо\n<p>2 Земля же была\n"
+          "<h4>Глава 2</h4>\n<p>1 Так совершены небо и земля\n");
     Write("02.htm", "<h4>Песнь 1</h4>\n<p>1 Да лобзает он меня\n");
     std::string matthew;
     for (int chapter = 1; chapter <= 5; ++chapter) {
-      matthew += "<h4>Глава " + std::to_string(chapter) + "</h4>\n<p>1 Начало главы " + std::to_string(chapter) +
-                 "\n<p>2 Блаженны нищие духом\n<p>3 Блаженны плачущие\n";
+      matthew += "<h4>Глава " + std::to_string(chapter) + "</h4>\n<p>1 Начало главы " +
+                 std::to_string(chapter) + "\n<p>2 Блаженны нищие духом\n<p>3 Блаженны плачущие\n";
     }
     Write("03.htm", matthew);
     Write("04.htm", "<h4>1</h4>\n<p>1 Первая песнь\n<h4>2</h4>\n<p>1 Вторая песнь небо\n");
@@ -70,8 +72,8 @@ class CliSearchTest : public ::testing::Test {
   CliRun Cli(const std::string& arguments) const {
     const std::filesystem::path out = temp_ / "stdout";
     const std::filesystem::path err = temp_ / "stderr";
-    const std::string command = Quote(LECTARIA_CLI_EXE) + " " + arguments + " >" + Quote(out.string()) + " 2>" +
-                                Quote(err.string()) + " </dev/null";
+    const std::string command = Quote(LECTARIA_CLI_EXE) + " " + arguments + " >" +
+                                Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
     const int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -92,7 +94,9 @@ TEST_F(CliSearchTest, SearchPrintsTheResultLinesInOrder) {
 
   run = Cli("search --mode any " + Module() + " 'лобзает плачущие'");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Песнь песней 1:1\nОт Матфея 1:3\nОт Матфея 2:3\nОт Матфея 3:3\nОт Матфея 4:3\nОт Матфея 5:3\n");
+  EXPECT_EQ(run.out,
+            "Песнь песней 1:1\nОт Матфея 1:3\nОт Матфея 2:3\nОт Матфея 3:3\nОт Матфея 4:3\nОт "
+            "Матфея 5:3\n");
 
   run = Cli("search --mode exact " + Module() + " 'небо и'");
   EXPECT_EQ(run.out, "Бытие 2:1\n");
@@ -139,11 +143,13 @@ TEST(CliKjv, OnlyBegottenSonAndTheJumpToJohn3) {
 #ifndef LECTARIA_IMPORT_EXE
   GTEST_SKIP() << "lectaria-import is not built";
 #else
-  std::string pattern = (std::filesystem::temp_directory_path() / "lectaria-cli-kjv-XXXXXX").string();
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "lectaria-cli-kjv-XXXXXX").string();
   ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
   const std::filesystem::path temp = pattern;
   const std::string module = (temp / "kjv").string();
-  const std::string import = std::string("'") + LECTARIA_IMPORT_EXE + "' KJV '" + module + "' >/dev/null 2>&1";
+  const std::string import =
+      std::string("'") + LECTARIA_IMPORT_EXE + "' KJV '" + module + "' >/dev/null 2>&1";
   const int imported = std::system(import.c_str());
   if (!WIFEXITED(imported) || WEXITSTATUS(imported) != 0) {
     std::filesystem::remove_all(temp);
@@ -158,7 +164,8 @@ TEST(CliKjv, OnlyBegottenSonAndTheJumpToJohn3) {
     text << in.rdbuf();
     return std::make_pair(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str());
   };
-  const auto [searchStatus, lines] = run("search --mode exact '" + module + "' 'only begotten son'");
+  const auto [searchStatus, lines] =
+      run("search --mode exact '" + module + "' 'only begotten son'");
   EXPECT_EQ(searchStatus, 0);
   EXPECT_NE(lines.find("\nJohn 3:16\n"), std::string::npos) << lines;
   const auto [jumpStatus, shown] = run("jump '" + module + "' 'John 3:16'");

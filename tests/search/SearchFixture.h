@@ -70,10 +70,13 @@ inline plat::LRESULT WatchedListProc(plat::HWND list, plat::UINT message, plat::
   return result;
 }
 
-inline void PostToSelf(plat::HWND window, plat::UINT message) { plat::PostMessageW(window, message, 0, 0); }
+inline void PostToSelf(plat::HWND window, plat::UINT message) {
+  plat::PostMessageW(window, message, 0, 0);
+}
 
 // The main window's dispatch as far as these tests need it.
-inline plat::LRESULT MainProc(plat::HWND window, plat::UINT message, plat::WPARAM wParam, plat::LPARAM lParam) {
+inline plat::LRESULT MainProc(plat::HWND window, plat::UINT message, plat::WPARAM wParam,
+                              plat::LPARAM lParam) {
   using namespace plat;
   if (Hook()) Hook()(window, message, wParam, lParam);
   switch (message) {
@@ -116,7 +119,9 @@ inline plat::LRESULT MainProc(plat::HWND window, plat::UINT message, plat::WPARA
 }
 
 // UTF-16 of a UTF-8 literal, for expectations.
-inline std::u16string U16(std::string_view utf8) { return plat::Utf8ToUtf16Lossy(utf8); }
+inline std::u16string U16(std::string_view utf8) {
+  return plat::Utf8ToUtf16Lossy(utf8);
+}
 
 inline void ResetAll() {
   plat::ResetFaults();
@@ -135,7 +140,8 @@ inline void ResetAll() {
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lectaria-search-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "lectaria-search-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
     ASSERT_TRUE(plat::SetDeviceRoot(root_.string()));
@@ -149,8 +155,8 @@ class SearchTest : public ::testing::Test {
     wndClass.lpszClassName = kMainClass;
     ASSERT_NE(plat::RegisterClassW(&wndClass), 0);
     main_ = plat::CreateWindowExW(0, kMainClass, u"Lectaria", plat::WS_VISIBLE, plat::CW_USEDEFAULT,
-                                  plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, nullptr, nullptr,
-                                  nullptr, nullptr);
+                                  plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, plat::CW_USEDEFAULT,
+                                  nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(main_, nullptr);
     MakeControls();
     lct::ResetSourceList();  // the three group headers
@@ -166,9 +172,9 @@ class SearchTest : public ::testing::Test {
   }
 
   plat::HWND Child(const char16_t* className, int id, plat::DWORD style) const {
-    return plat::CreateWindowExW(0, className, u"", plat::WS_CHILD | plat::WS_VISIBLE | style, 10, 30, 100, 20,
-                                 main_, reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr,
-                                 nullptr);
+    return plat::CreateWindowExW(
+        0, className, u"", plat::WS_CHILD | plat::WS_VISIBLE | style, 10, 30, 100, 20, main_,
+        reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
   }
 
   // The controls as start-up leaves them: the reading page shown, the mode
@@ -182,7 +188,8 @@ class SearchTest : public ::testing::Test {
       TCITEMW item;
       item.mask = TCIF_IMAGE;
       item.iImage = tab;
-      SendMessageW(a.Tabs, TCM_INSERTITEMW, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
+      SendMessageW(a.Tabs, TCM_INSERTITEMW, static_cast<WPARAM>(tab),
+                   reinterpret_cast<LPARAM>(&item));
     }
     a.SourceList = Child(WC_COMBOBOXW, lct::IDC_SOURCELIST, CBS_DROPDOWNLIST);
     a.BookList = Child(WC_COMBOBOXW, lct::IDC_BOOKLIST, CBS_DROPDOWNLIST);
@@ -272,7 +279,9 @@ class SearchTest : public ::testing::Test {
   static std::u16string SelectedText(plat::HWND list) {
     const int index = Selection(list);
     const std::vector<std::u16string> items = Items(list);
-    return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(index)] : u"";
+    return index >= 0 && index < static_cast<int>(items.size())
+               ? items[static_cast<std::size_t>(index)]
+               : u"";
   }
   static std::u16string ViewText() {
     const auto* model = plat::GetModel<plat::TextViewModel>(lct::App().View);

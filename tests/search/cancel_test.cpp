@@ -35,7 +35,8 @@ TEST_F(CancelTest, CancelKeepsTheLinesFoundAndEnablesTheControls) {
   ASSERT_EQ(Results().size(), 30u);
   bool tapped = false;
   AfterInsert() = [&](int count) {
-    if (count == 4) tapped = plat::TapButton(plat::GetDlgItem(lct::ProgressWindow(), plat::IDCANCEL));
+    if (count == 4)
+      tapped = plat::TapButton(plat::GetDlgItem(lct::ProgressWindow(), plat::IDCANCEL));
   };
   Search("слово");
   EXPECT_TRUE(tapped);
@@ -49,7 +50,8 @@ TEST_F(CancelTest, CancelKeepsTheLinesFoundAndEnablesTheControls) {
 TEST_F(CancelTest, APostedCancelIsSeenAtTheFirstPoll) {
   constexpr plat::UINT kTapCancel = plat::WM_USER + 100;
   Hook() = [](plat::HWND, plat::UINT message, plat::WPARAM, plat::LPARAM) {
-    if (message == kTapCancel) plat::TapButton(plat::GetDlgItem(lct::ProgressWindow(), plat::IDCANCEL));
+    if (message == kTapCancel)
+      plat::TapButton(plat::GetDlgItem(lct::ProgressWindow(), plat::IDCANCEL));
   };
   ASSERT_TRUE(plat::TapTab(lct::App().Tabs, lct::kSearchPage));
   ASSERT_TRUE(plat::SetEditTextByUser(lct::App().SearchEntry, u"глава"));
@@ -68,7 +70,8 @@ TEST_F(CancelTest, AResultPickedDuringTheSearchShowsItsChapterAndStopsTheSearch)
   Search("слово");
   // The jump runs at the poll after the fifth line and closes the progress
   // window; the next poll ends the search.
-  EXPECT_EQ(Results(), Lines({"Первая 1:1", "Первая 1:2", "Первая 1:3", "Первая 2:1", "Первая 2:2"}));
+  EXPECT_EQ(Results(),
+            Lines({"Первая 1:1", "Первая 1:2", "Первая 1:3", "Первая 2:1", "Первая 2:2"}));
   EXPECT_EQ(CurrentTab(), lct::kReadingPage);
   EXPECT_EQ(SelectedText(lct::App().BookList), U16("Первая"));
   EXPECT_EQ(SelectedText(lct::App().ChapterList), u"2");

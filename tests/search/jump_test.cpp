@@ -30,8 +30,8 @@ class JumpTest : public SearchTest {
     std::string catalogue = "ChapterSign=<h4>\nVerseSign=<p>\n";
     if (chapterZero) catalogue += "ChapterZero=Y\n";
     for (const BookSpec& book : books) {
-      catalogue += std::string("PathName=") + book.file + "\nFullName=" + book.name + "\nShortName=x\nChapterQty=" +
-                   std::to_string(book.chapters) + "\n";
+      catalogue += std::string("PathName=") + book.file + "\nFullName=" + book.name +
+                   "\nShortName=x\nChapterQty=" + std::to_string(book.chapters) + "\n";
       WriteBook(book.file, Book(book.name, book.chapters));
     }
     WriteCatalogue(catalogue);
@@ -50,7 +50,9 @@ class JumpTest : public SearchTest {
     RunQueue();
   }
 
-  static bool ViewHas(std::string_view utf8) { return ViewText().find(U16(utf8)) != std::u16string::npos; }
+  static bool ViewHas(std::string_view utf8) {
+    return ViewText().find(U16(utf8)) != std::u16string::npos;
+  }
 };
 
 struct JumpCase {
@@ -60,7 +62,9 @@ struct JumpCase {
   const char* shown;
 };
 
-void PrintTo(const JumpCase& c, std::ostream* out) { *out << c.line; }
+void PrintTo(const JumpCase& c, std::ostream* out) {
+  *out << c.line;
+}
 
 class JumpLineTest : public JumpTest, public ::testing::WithParamInterface<JumpCase> {};
 
@@ -84,14 +88,17 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, JumpLineTest,
     ::testing::Values(JumpCase{"Бытие 1:1", "Бытие", "1", "Бытие глава 1"},
                       JumpCase{"От Матфея 5:3", "От Матфея", "5", "От Матфея глава 5"},
-                      JumpCase{"Книга 2: часть 12:4", "Книга 2: часть", "12", "Книга 2: часть глава 12"},
+                      JumpCase{"Книга 2: часть 12:4", "Книга 2: часть", "12",
+                               "Книга 2: часть глава 12"},
                       JumpCase{"Псалтирь 119:105", "Псалтирь", "119", "Псалтирь глава 119"},
                       // The whole name wins over an earlier book it begins.
                       JumpCase{"Песнь 2:1", "Песнь", "2", "Песнь глава 2"},
                       JumpCase{"ПЕСНЬ 3:1", "Песнь", "3", "Песнь глава 3"},
                       // Only a beginning: the first book that has it.
                       JumpCase{"Песн 2:1", "Песнь песней", "2", "Песнь песней глава 2"}),
-    [](const ::testing::TestParamInfo<JumpCase>& param) { return "case" + std::to_string(param.index); });
+    [](const ::testing::TestParamInfo<JumpCase>& param) {
+      return "case" + std::to_string(param.index);
+    });
 
 TEST_F(JumpTest, FromABookWithFourChaptersToOneWithAHundredAndFifty) {
   WriteModule({{"01.htm", "Руфь", 4}, {"02.htm", "Псалтирь", 150}});

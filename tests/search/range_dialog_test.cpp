@@ -76,8 +76,8 @@ TEST_F(RangeTest, APickedRangeSearchesOnlyItsBooks) {
   int barHigh = -1;
   AfterInsert() = [&](int) {
     plat::PBRANGE range;
-    plat::SendMessageW(plat::GetDlgItem(lct::ProgressWindow(), lct::IDC_PROGRESSBAR), plat::PBM_GETRANGE, 0,
-                       reinterpret_cast<plat::LPARAM>(&range));
+    plat::SendMessageW(plat::GetDlgItem(lct::ProgressWindow(), lct::IDC_PROGRESSBAR),
+                       plat::PBM_GETRANGE, 0, reinterpret_cast<plat::LPARAM>(&range));
     barHigh = range.iHigh;
   };
   Answer(1, 2, plat::IDOK);

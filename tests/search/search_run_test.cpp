@@ -28,8 +28,9 @@ std::string Catalogue(std::string_view header, std::string_view books) {
 }
 
 std::string Entry(std::string_view file, std::string_view name, int chapters) {
-  return "PathName=" + std::string(file) + "\nFullName=" + std::string(name) + "\nShortName=" +
-         std::string(name.substr(0, 2)) + "\nChapterQty=" + std::to_string(chapters) + "\n";
+  return "PathName=" + std::string(file) + "\nFullName=" + std::string(name) +
+         "\nShortName=" + std::string(name.substr(0, 2)) +
+         "\nChapterQty=" + std::to_string(chapters) + "\n";
 }
 
 struct RunCase {
@@ -41,7 +42,9 @@ struct RunCase {
   std::vector<const char*> expected;
 };
 
-void PrintTo(const RunCase& c, std::ostream* out) { *out << c.title; }
+void PrintTo(const RunCase& c, std::ostream* out) {
+  *out << c.title;
+}
 
 class SearchRunTest : public SearchTest, public ::testing::WithParamInterface<RunCase> {};
 
@@ -58,44 +61,101 @@ TEST_P(SearchRunTest, ResultLines) {
 }
 
 const std::string kPlain = Catalogue(kHeader, Entry("01.htm", "Бытие", 3));
-const std::string kZero = Catalogue(std::string(kHeader) + "ChapterZero=Y\n", Entry("01.htm", "Бытие", 3));
+const std::string kZero =
+    Catalogue(std::string(kHeader) + "ChapterZero=Y\n", Entry("01.htm", "Бытие", 3));
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchRunTest,
     ::testing::Values(
-        RunCase{"second verse of the third chapter", kPlain, std::string(kGenesis), lct::SearchAllWords, "жена",
+        RunCase{"second verse of the third chapter",
+                kPlain,
+                std::string(kGenesis),
+                lct::SearchAllWords,
+                "жена",
                 {"Бытие 3:2"}},
-        RunCase{"the same with ChapterZero", kZero, std::string(kGenesis), lct::SearchAllWords, "жена",
+        RunCase{"the same with ChapterZero",
+                kZero,
+                std::string(kGenesis),
+                lct::SearchAllWords,
+                "жена",
                 {"Бытие 2:2"}},
-        RunCase{"heading line gives verse 0", kPlain, std::string(kGenesis), lct::SearchAllWords, "о змее",
+        RunCase{"heading line gives verse 0",
+                kPlain,
+                std::string(kGenesis),
+                lct::SearchAllWords,
+                "о змее",
                 {"Бытие 3:0"}},
-        RunCase{"text before the first chapter", kPlain, std::string(kGenesis), lct::SearchAllWords, "вступление",
+        RunCase{"text before the first chapter",
+                kPlain,
+                std::string(kGenesis),
+                lct::SearchAllWords,
+                "вступление",
                 {"Бытие 0:0"}},
-        RunCase{"text before the first chapter, ChapterZero", kZero, std::string(kGenesis), lct::SearchAllWords,
-                "вступление", {"Бытие -1:0"}},
-        RunCase{"the search text is folded, lines in file order", kPlain, std::string(kGenesis),
-                lct::SearchAllWords, "ЗМЕ", {"Бытие 3:0", "Бытие 3:1", "Бытие 3:2"}},
-        RunCase{"a line with both markers is verse 1 of the new chapter", kPlain,
-                "<h4>1</h4>\n<p>1 а\n<p>2 б\n<h4>2</h4><p>1 вместе\n<p>2 г\n", lct::SearchAllWords, "вместе",
+        RunCase{"text before the first chapter, ChapterZero",
+                kZero,
+                std::string(kGenesis),
+                lct::SearchAllWords,
+                "вступление",
+                {"Бытие -1:0"}},
+        RunCase{"the search text is folded, lines in file order",
+                kPlain,
+                std::string(kGenesis),
+                lct::SearchAllWords,
+                "ЗМЕ",
+                {"Бытие 3:0", "Бытие 3:1", "Бытие 3:2"}},
+        RunCase{"a line with both markers is verse 1 of the new chapter",
+                kPlain,
+                "<h4>1</h4>\n<p>1 а\n<p>2 б\n<h4>2</h4><p>1 вместе\n<p>2 г\n",
+                lct::SearchAllWords,
+                "вместе",
                 {"Бытие 2:1"}},
         RunCase{"an empty ChapterSign makes every line a chapter heading",
                 Catalogue("VerseSign=<p>\n", Entry("01.htm", "Бытие", 3)) + "ChapterSign=<h4>\n",
-                "первая\n<p>1 вторая\n<p>2 третья\n", lct::SearchAnyWord, "вторая третья",
+                "первая\n<p>1 вторая\n<p>2 третья\n",
+                lct::SearchAnyWord,
+                "вторая третья",
                 {"Бытие 2:1", "Бытие 3:1"}},
-        RunCase{"exact phrase with an empty text lists every line", kPlain, "<h4>1</h4>\n<p>1 а\n\n<p>2 б",
-                lct::SearchExactPhrase, "", {"Бытие 1:0", "Бытие 1:1", "Бытие 1:1", "Бытие 1:2"}},
-        RunCase{"spaces only, all words", kPlain, std::string(kGenesis), lct::SearchAllWords, "   ", {}},
-        RunCase{"spaces only, any word", kPlain, std::string(kGenesis), lct::SearchAnyWord, "   ", {}},
-        RunCase{"exact phrase keeps its spaces", kPlain, std::string(kGenesis), lct::SearchExactPhrase,
-                "сказала жена", {"Бытие 3:2"}},
-        RunCase{"markup is searched as well as text", kPlain, std::string(kGenesis), lct::SearchAllWords, "h4>",
+        RunCase{"exact phrase with an empty text lists every line",
+                kPlain,
+                "<h4>1</h4>\n<p>1 а\n\n<p>2 б",
+                lct::SearchExactPhrase,
+                "",
+                {"Бытие 1:0", "Бытие 1:1", "Бытие 1:1", "Бытие 1:2"}},
+        RunCase{"spaces only, all words",
+                kPlain,
+                std::string(kGenesis),
+                lct::SearchAllWords,
+                "   ",
+                {}},
+        RunCase{
+            "spaces only, any word", kPlain, std::string(kGenesis), lct::SearchAnyWord, "   ", {}},
+        RunCase{"exact phrase keeps its spaces",
+                kPlain,
+                std::string(kGenesis),
+                lct::SearchExactPhrase,
+                "сказала жена",
+                {"Бытие 3:2"}},
+        RunCase{"markup is searched as well as text",
+                kPlain,
+                std::string(kGenesis),
+                lct::SearchAllWords,
+                "h4>",
                 {"Бытие 1:0", "Бытие 2:0", "Бытие 3:0"}},
-        RunCase{"a last line without a line end is searched", kPlain, "<h4>1</h4>\r\n<p>1 а\r\n<p>2 конец",
-                lct::SearchAllWords, "конец", {"Бытие 1:2"}},
-        RunCase{"an empty VerseSign counts the marker <>", Catalogue("ChapterSign=<h4>\nVerseSign=\n",
-                                                                     Entry("01.htm", "Бытие", 1)),
-                "<h4>1</h4>\n<p>1 а\n<>2 б\n", lct::SearchAnyWord, "а б", {"Бытие 1:0", "Бытие 1:1"}}),
-    [](const ::testing::TestParamInfo<RunCase>& param) { return "case" + std::to_string(param.index); });
+        RunCase{"a last line without a line end is searched",
+                kPlain,
+                "<h4>1</h4>\r\n<p>1 а\r\n<p>2 конец",
+                lct::SearchAllWords,
+                "конец",
+                {"Бытие 1:2"}},
+        RunCase{"an empty VerseSign counts the marker <>",
+                Catalogue("ChapterSign=<h4>\nVerseSign=\n", Entry("01.htm", "Бытие", 1)),
+                "<h4>1</h4>\n<p>1 а\n<>2 б\n",
+                lct::SearchAnyWord,
+                "а б",
+                {"Бытие 1:0", "Бытие 1:1"}}),
+    [](const ::testing::TestParamInfo<RunCase>& param) {
+      return "case" + std::to_string(param.index);
+    });
 
 TEST_F(SearchTest, BooksInCatalogueOrderAndAnEntryWithoutShortNameIsSearched) {
   WriteCatalogue(std::string(kHeader) + "PathName=01.htm\nFullName=Первая\nChapterQty=1\n" +
@@ -111,8 +171,8 @@ TEST_F(SearchTest, BooksInCatalogueOrderAndAnEntryWithoutShortNameIsSearched) {
 }
 
 TEST_F(SearchTest, UnreadableBooksGiveNoResultsAndTheSearchGoesOn) {
-  WriteCatalogue(std::string(kHeader) + Entry("missing.htm", "Нет", 1) + Entry("empty.htm", "Пусто", 1) +
-                 Entry("03.htm", "Есть", 1));
+  WriteCatalogue(std::string(kHeader) + Entry("missing.htm", "Нет", 1) +
+                 Entry("empty.htm", "Пусто", 1) + Entry("03.htm", "Есть", 1));
   WriteBook("empty.htm", "");
   WriteBook("03.htm", "<h4>1</h4>\n<p>1 слово\n");
   OpenModule();
@@ -128,7 +188,8 @@ TEST_F(SearchTest, ControlsAreDisabledDuringTheSearchAndTheLabelFollowsTheMarker
   std::vector<bool> enabled;
   AfterInsert() = [&](int) {
     char16_t label[256] = {};
-    plat::GetWindowTextW(plat::GetDlgItem(lct::ProgressWindow(), lct::IDC_PROGRESSTEXT), label, 256);
+    plat::GetWindowTextW(plat::GetDlgItem(lct::ProgressWindow(), lct::IDC_PROGRESSTEXT), label,
+                         256);
     labels.push_back(label);
     enabled.push_back(Enabled(lct::App().SearchButton) || Enabled(lct::App().SearchEntry));
   };
