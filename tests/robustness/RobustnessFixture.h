@@ -1,0 +1,163 @@
+// The whole program headless (the shell tests' fixture), with the loop that
+// makes the nth call of a service fail for n = 1, 2, ... and the counters
+// that show a leak.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/base/Pages.h"
+#include "platform/core/FaultInjection.h"
+#include "platform/core/HandleTable.h"
+#include "platform/core/Heap.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/SimInput.h"
+#include "platform/ui/Window.h"
+#include "tests/app/AppFixture.h"
+
+namespace robustness_test {
+
+using app_test::AppTest;
+using lct::App;
+
+// Far beyond the calls any scenario here makes; a loop that gets there has
+// a fault that keeps triggering.
+inline constexpr int kMaxFaultRuns = 20000;
+
+struct FaultCase {
+  plat::FaultPoint point;
+  bool persistent;  // every call from the nth on fails, not only the nth
+};
+
+inline const char* PointName(plat::FaultPoint point) {
+  switch (point) {
+    case plat::FaultPoint::FileOpen: return "FileOpen";
+    case plat::FaultPoint::FileRead: return "FileRead";
+    case plat::FaultPoint::FileSize: return "FileSize";
+    case plat::FaultPoint::HeapAlloc: return "HeapAlloc";
+    case plat::FaultPoint::HeapCreate: return "HeapCreate";
+    case plat::FaultPoint::StoreWrite: return "StoreWrite";
+  }
+  return "?";
+}
+
+inline std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {
+  return std::string(PointName(info.param.point)) + (info.param.persistent ? "FromNthOn" : "NthOnly");
+}
+
+inline std::vector<FaultCase> AllFaultCases() {
+  std::vector<FaultCase> cases;
+  for (plat::FaultPoint point : {plat::FaultPoint::FileOpen, plat::FaultPoint::FileRead, plat::FaultPoint::FileSize,
+                                 plat::FaultPoint::HeapAlloc, plat::FaultPoint::HeapCreate,
+                                 plat::FaultPoint::StoreWrite}) {
+    cases.push_back({point, false});
+    cases.push_back({point, true});
+  }
+  return cases;
+}
+
+// What a leak would change: open files and enumerations, heaps and the
+// blocks of the process heap, live graphics objects and windows.
+struct ResourceCounts {
+  std::size_t files = 0;
+  std::size_t finds = 0;
+  std::size_t heaps = 0;
+  std::size_t processBlocks = 0;
+  int gdiAlive = 0;
+  std::size_t windows = 0;
+  friend bool operator==(const ResourceCounts&, const ResourceCounts&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const ResourceCounts& c) {
+    return out << "files " << c.files << ", finds " << c.finds << ", heaps " << c.heaps << ", process blocks "
+               << c.processBlocks << ", graphics objects " << c.gdiAlive << ", windows " << c.windows;
+  }
+};
+
+inline ResourceCounts CountResources() {
+  ResourceCounts counts;
+  const plat::HANDLE processHeap = plat::GetProcessHeap();  // made at its first use
+  counts.files = plat::CountHandles(plat::HandleKind::File);
+  counts.finds = plat::CountHandles(plat::HandleKind::Find);
+  counts.heaps = plat::CountHandles(plat::HandleKind::Heap);
+  counts.processBlocks = plat::HeapBlockCount(processHeap);
+  counts.gdiAlive = plat::GetGdiCounts().Alive();
+  counts.windows = plat::WindowCount();
+  return counts;
+}
+
+// Runs `action` with the nth call of the case's service failing, for n = 1,
+// 2, ... until a run no longer reaches the nth call; `check` follows every
+// run, with the faults already cleared. Returns the number of runs.
+inline int RunFaultLoop(const FaultCase& fault, const std::function<void()>& action,
+                        const std::function<void(int n, bool triggered)>& check) {
+  for (int n = 1; n <= kMaxFaultRuns; ++n) {
+    plat::SetFault(fault.point, n, fault.persistent);
+    action();
+    const bool triggered = plat::FaultTriggered(fault.point);
+    plat::ResetFaults();
+    {
+      SCOPED_TRACE(::testing::Message() << PointName(fault.point) << " fails at call " << n);
+      check(n, triggered);
+    }
+    if (::testing::Test::HasFatalFailure()) return n;
+    if (!triggered) return n;
+  }
+  ADD_FAILURE() << "the fault still triggers after " << kMaxFaultRuns << " runs";
+  return kMaxFaultRuns;
+}
+
+// True when `part` is `whole` with some items left out, the rest in order.
+template <typename T>
+bool IsSubsequence(const std::vector<T>& part, const std::vector<T>& whole) {
+  std::size_t at = 0;
+  for (const T& item : part) {
+    while (at < whole.size() && whole[at] != item) ++at;
+    if (at == whole.size()) return false;
+    ++at;
+  }
+  return true;
+}
+
+template <typename T>
+bool IsPrefix(const std::vector<T>& part, const std::vector<T>& whole) {
+  return part.size() <= whole.size() && std::equal(part.begin(), part.end(), whole.begin());
+}
+
+class RobustnessTest : public AppTest {
+ protected:
+  // A tap on a list item of the reading page, and what it posts run to the
+  // end; false when the item is not there.
+  static bool Pick(plat::HWND list, int index) {
+    plat::TapTab(App().Tabs, lct::kReadingPage);
+    const bool tapped = plat::TapComboItem(list, index);
+    lct::RunQueueEmpty();
+    return tapped;
+  }
+
+  static std::vector<std::u16string> ListBoxItems(plat::HWND list) {
+    std::vector<std::u16string> items;
+    if (const auto* model = plat::GetModel<plat::ItemListModel>(list)) {
+      for (const plat::ListItem& item : model->items) items.push_back(item.text);
+    }
+    return items;
+  }
+  static std::vector<std::u16string> Results() { return ListBoxItems(App().SearchList); }
+
+  // Types the text on the search page and taps GO; the search runs inside
+  // the tap.
+  static void Search(std::u16string_view text) {
+    plat::TapTab(App().Tabs, lct::kSearchPage);
+    plat::SetEditTextByUser(App().SearchEntry, text);
+    plat::TapButton(App().SearchButton);
+    lct::RunQueueEmpty();
+  }
+
+  static bool Enabled(plat::HWND control) { return plat::IsWindowEnabled(control) != plat::FALSE; }
+};
+
+}  // namespace robustness_test
