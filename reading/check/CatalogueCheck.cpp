@@ -20,6 +20,10 @@ constexpr std::size_t kModuleTextLimit = kModuleTextBytes - 1;
 // The header reader stops at the second BibleName or Bible line.
 constexpr int kHeaderKeysRead = 2;
 
+std::u16string Books(std::size_t count) {
+  return Number(static_cast<long long>(count)) + (count == 1 ? u" book" : u" books");
+}
+
 // ChapterSign, VerseSign and DesiredFontName are held in fields of 255 bytes.
 std::string ModuleText(const char* value) {
   std::string text(value);
@@ -122,11 +126,13 @@ class SearchWalk {
   // books only, while the loader takes the last one for every book.
   void Changed(const char16_t* key, const std::u16string& before, int number) {
     if (counted_.empty()) return;
-    const std::u16string books = Number(static_cast<long long>(counted_.size()));
+    const std::size_t count = counted_.size();
+    const std::u16string entries = Number(static_cast<long long>(count)) + (count == 1 ? u" book entry" : u" book entries");
+    const std::u16string above = count == 1 ? u"the book above" : u"the " + Books(count) + u" above";
     findings_.Add(CheckKind::ModuleKeyAfterBooks, kCatalogueLabel, number,
-                  key + (u" changes here, below " + books) + u" book entries: the reader shows every book with the "
-                  u"catalogue's last " + key + u", but the search takes this one only for the books below it and "
-                  u"searches the " + books + u" above with " + before);
+                  key + (u" changes here, after " + entries) + u": the reader shows every book with the catalogue's "
+                  u"last " + key + u", but the search takes this one only for the books below it and searches " +
+                  above + u" with " + before);
   }
 
   Findings& findings_;
@@ -203,13 +209,12 @@ void ReportNumbering(const std::vector<ListedBook>& listed, const std::vector<Co
     std::u16string words = u"from this entry on the search counts the books differently from the book list: its book " +
                            Number(static_cast<long long>(i + 1)) + u" is " + Quoted(counted[i].fullName);
     words += i < listed.size() ? u", the book list's is " + Quoted(listed[i].fullName)
-                               : u", the book list has only " + Number(static_cast<long long>(listed.size())) + u" books";
+                               : u", the book list has only " + Books(listed.size());
     findings.Add(CheckKind::SearchNumbering, kCatalogueLabel, counted[i].line, words + consequence);
   } else {
     findings.Add(CheckKind::SearchNumbering, kCatalogueLabel, listed[i].line,
-                 u"the book list has " + Number(static_cast<long long>(listed.size())) +
-                     u" books but the search counts only " + Number(static_cast<long long>(counted.size())) +
-                     consequence);
+                 u"the book list has " + Books(listed.size()) + u" but the search counts only " +
+                     Number(static_cast<long long>(counted.size())) + consequence);
   }
 }
 

@@ -26,7 +26,8 @@ void Findings::Add(CheckKind kind, const std::u16string& file, int line, std::u1
 }
 
 std::vector<CheckFinding> Findings::Take() {
-  std::vector<std::u16string> files;
+  // The catalogue comes first even when a book file was named before it.
+  std::vector<std::u16string> files{kCatalogueLabel};
   for (const CheckFinding& finding : findings_) {
     if (std::find(files.begin(), files.end(), finding.file) == files.end()) files.push_back(finding.file);
   }

@@ -19,7 +19,8 @@ class Findings {
  public:
   void Add(CheckKind kind, const std::u16string& file, int line, std::u16string text);
 
-  // Files in the order they were first named, each file's findings by line
+  // The catalogue, then the other files in the order they were first named,
+  // each file's findings by line
   // (whole-file ones first), then per kind the count of those left out.
   std::vector<CheckFinding> Take();
 
