@@ -157,6 +157,13 @@ class RobustnessTest : public AppTest {
     lct::RunQueueEmpty();
   }
 
+  // The view's whole text, however long (the window text reader stops at a
+  // buffer's size).
+  static std::u16string FullViewText() {
+    const auto* model = plat::GetModel<plat::TextViewModel>(App().View);
+    return model ? model->text : std::u16string();
+  }
+
   static bool Enabled(plat::HWND control) { return plat::IsWindowEnabled(control) != plat::FALSE; }
 };
 
