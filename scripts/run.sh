@@ -1,23 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs Lectaria on its own sample module.
+# Sets up, builds and runs Lectaria on its sample modules.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/deps.sh"
+# The King James and World English Bibles become sample modules in the build.
+bash "$root/scripts/deps.sh" sword-text-kjv sword-text-web
 bash "$root/scripts/build.sh" "$root/build"
 
-cli="$root/build/cli/lectaria-cli"
-demo=$(bash "$root/scripts/make-demo-module.sh" "$root/build/demo")
-show() {
-  echo
-  echo "\$ lectaria-cli $*"
-  "$cli" "$@"
-}
-show sources "$root/build/demo"
-show books "$demo"
-show chapters "$demo" 0
-show read "$demo" 0 2
-show search "$demo" "калитку"
-show search --mode any "$demo" "loaf лопату"
-show jump "$demo" "Сад 2:3"
+bash "$root/scripts/show-samples.sh" "$root/build"
 echo
 echo "The desktop program: $root/build/app/lectaria [FOLDER]"

@@ -34,16 +34,20 @@ std::filesystem::path Corpus() {
 class Rst66Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::filesystem::path corpus = Corpus();
-    if (corpus.empty()) GTEST_SKIP() << "../shared/corpus/russian/rst66 is absent";
-    const samples_test::ProgramRun import =
-        samples_test::RunImport({"--usfm", corpus.string(), Module().string()}, temp_.path());
+    corpus_ = Corpus();
+    if (corpus_.empty()) GTEST_SKIP() << "../shared/corpus/russian/rst66 is absent";
+    Convert({}, Module());
+  }
+  void Convert(std::vector<std::string> options, const std::filesystem::path& module) const {
+    options.insert(options.end(), {"--usfm", corpus_.string(), module.string()});
+    const samples_test::ProgramRun import = samples_test::RunImport(options, temp_.path());
     ASSERT_EQ(import.status, 0) << import.err;
   }
   std::filesystem::path Module() const { return temp_.path() / "rst66"; }
   samples_test::ProgramRun Cli(const std::vector<std::string>& args) const { return RunCli(args, temp_.path()); }
 
   TempFolder temp_;
+  std::filesystem::path corpus_;
 };
 
 TEST_F(Rst66Test, HasAllBooksAndChapters) {
@@ -82,6 +86,17 @@ TEST_F(Rst66Test, HasAllVerses) {
 
 TEST_F(Rst66Test, ChecksClean) {
   const samples_test::ProgramRun run = Cli({"check", Module().string()});
+  EXPECT_EQ(run.status, 0) << run.out;
+}
+
+// The book titles before chapter 1 become chapter 0.
+TEST_F(Rst66Test, ChecksCleanWithChapterZeroAndLineFeeds) {
+  const std::filesystem::path module = temp_.path() / "rst66-zero";
+  Convert({"--chapter-zero", "--lf"}, module);
+  const std::vector<std::string> chapters = Cli({"chapters", module.string(), "0"}).Lines();
+  ASSERT_FALSE(chapters.empty());
+  EXPECT_EQ(chapters.front(), "0");
+  const samples_test::ProgramRun run = Cli({"check", module.string()});
   EXPECT_EQ(run.status, 0) << run.out;
 }
 

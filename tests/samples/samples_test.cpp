@@ -136,28 +136,17 @@ TEST(SampleModules, EveryOneChecksClean) {
 }
 
 #ifdef LECTARIA_IMPORT_EXE
-// The importer's options each change the catalogue or the book lines.
-TEST(ImportedModules, CheckCleanWithEveryOption) {
+// Strong numbers after the words and LF line ends; the chapter-zero option
+// is checked on the Russian text.
+TEST(ImportedModules, KjvWithStrongNumbersChecksClean) {
   TempFolder temp;
-  struct Variant {
-    const char* bible;
-    std::vector<std::string> options;
-  };
-  const std::vector<Variant> variants = {{"KJV", {"--strong", "--lf"}}, {"WEB", {"--chapter-zero"}}};
-  bool any = false;
-  for (const Variant& variant : variants) {
-    if (!samples_test::SwordBibleInstalled(variant.bible, temp.path())) continue;
-    any = true;
-    const std::filesystem::path module = temp.path() / variant.bible;
-    std::vector<std::string> args = variant.options;
-    args.push_back(variant.bible);
-    args.push_back(module.string());
-    const samples_test::ProgramRun import = samples_test::RunImport(args, temp.path());
-    ASSERT_EQ(import.status, 0) << import.err;
-    const samples_test::ProgramRun run = RunCli({"check", module.string()}, temp.path());
-    EXPECT_EQ(run.status, 0) << variant.bible << "\n" << run.out;
-  }
-  if (!any) GTEST_SKIP() << "neither sword-text-kjv nor sword-text-web is installed";
+  if (!samples_test::SwordBibleInstalled("KJV", temp.path())) GTEST_SKIP() << "sword-text-kjv is not installed";
+  const std::filesystem::path module = temp.path() / "KJV";
+  const samples_test::ProgramRun import =
+      samples_test::RunImport({"--strong", "--lf", "KJV", module.string()}, temp.path());
+  ASSERT_EQ(import.status, 0) << import.err;
+  const samples_test::ProgramRun run = RunCli({"check", module.string()}, temp.path());
+  EXPECT_EQ(run.status, 0) << run.out;
 }
 #endif
 
