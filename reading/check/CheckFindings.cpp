@@ -69,6 +69,10 @@ std::u16string Number(long long value) {
   return {digits.begin(), digits.end()};
 }
 
+std::u16string Books(std::size_t count) {
+  return Number(static_cast<long long>(count)) + (count == 1 ? u" book" : u" books");
+}
+
 std::u16string ByteHex(unsigned char byte) {
   constexpr char16_t kDigits[] = u"0123456789ABCDEF";
   constexpr unsigned kNibble = 4;

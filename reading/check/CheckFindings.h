@@ -42,6 +42,8 @@ std::u16string FromAnsi(std::string_view text);
 // The same between double quotes.
 std::u16string Quoted(std::string_view text);
 std::u16string Number(long long value);
+// "1 book", "2 books".
+std::u16string Books(std::size_t count);
 // "0x98".
 std::u16string ByteHex(unsigned char byte);
 // "lines 4 to 7", or "line 4" when both are one.
