@@ -5,9 +5,9 @@
 
 #include <cstdlib>
 
+#include "platform/gui/DescribeState.h"
 #include "platform/gui/DesktopShell.h"
 #include "platform/gui/LabelText.h"
-#include "platform/gui/MessageBoxView.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -28,7 +28,7 @@ constexpr char16_t kReturn = u'\r';
 std::string DisplayProblem() {
   const char* name = std::getenv("DISPLAY");
   if (name == nullptr || *name == '\0') {
-    return "no display: DISPLAY is not set (run it on a desktop, under Xvfb, or use --headless)";
+    return "DISPLAY is not set (run it on a desktop or under Xvfb)";
   }
   // Asked directly: FLTK would end the process when the display will not open.
   Display* display = XOpenDisplay(nullptr);
@@ -82,6 +82,14 @@ void GuiBackend::PaintNow() {
   Fl::flush();
 }
 
+void GuiBackend::EnableStateDump(std::string path) { dump_ = std::make_unique<StateDump>(std::move(path)); }
+
+void GuiBackend::WriteStateDump() {
+  if (dump_) {
+    dump_->Write(DescribeState(*screen_, *views_, messageBox_));
+  }
+}
+
 void GuiBackend::PollInput() {
   const PumpStep step = pacer_.OnPeek(PumpClock::now());
   if (step.poll) {
@@ -92,11 +100,17 @@ void GuiBackend::PollInput() {
   if (step.paint) {
     PaintNow();
   }
+  // Busy: the dump is written only when asked for.
+  if (step.poll && dump_ && StateDump::Requested()) {
+    PaintNow();
+    WriteStateDump();
+  }
 }
 
 bool GuiBackend::WaitForInput() {
   pacer_.OnIdle(PumpClock::now());
   PaintNow();
+  WriteStateDump();
   if (actions_.Waiting() == 0) {
     Fl::wait(kIdleWaitSeconds);
     ReapOpeners();
@@ -129,7 +143,12 @@ int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text, std::u1
                                UINT flags) {
   PaintNow();
   // The layer records "no caption" as an empty one; both show the default.
-  return RunMessageBox(*screen_, text, caption, !caption.empty(), flags);
+  return RunMessageBox(*screen_, text, caption, !caption.empty(), flags,
+                       [this](const ShownMessageBox& shown) {
+                         messageBox_ = &shown;
+                         WriteStateDump();
+                         messageBox_ = nullptr;
+                       });
 }
 
 bool GuiBackend::ShellExecute(const ShellRequest& request) { return OpenWithDesktop(request); }

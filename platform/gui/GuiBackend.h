@@ -13,8 +13,10 @@
 #include <string>
 
 #include "platform/gui/Fonts.h"
+#include "platform/gui/MessageBoxView.h"
 #include "platform/gui/PumpPacer.h"
 #include "platform/gui/Screen.h"
+#include "platform/gui/StateDump.h"
 #include "platform/gui/UserActions.h"
 #include "platform/gui/WindowViews.h"
 #include "platform/ui/Backend.h"
@@ -51,6 +53,12 @@ class GuiBackend : public Backend {
   // Brings the screen in step with the windows now and draws it.
   void PaintNow();
 
+  // The test hook (StateDump.h): from now on the dump is written to `path`
+  // whenever the program goes idle and it changed, and on SIGUSR1.
+  void EnableStateDump(std::string path);
+  // Writes it now (when enabled and changed); for tests.
+  void WriteStateDump();
+
  private:
   // Declared first: popups and views post to it until they are gone.
   UserActions actions_;
@@ -60,6 +68,8 @@ class GuiBackend : public Backend {
   std::unique_ptr<WindowViews> views_;
   PumpPacer pacer_;
   int pumpDepth_ = 0;
+  std::unique_ptr<StateDump> dump_;
+  const ShownMessageBox* messageBox_ = nullptr;  // while one is up
 
   void RunActions();
   void TypeIntoFocus(std::u16string_view text);

@@ -45,4 +45,38 @@ PlatformImage::PlatformImage(const IconImage& picture, int scale)
                                           std::max(0, picture.height) * factor, kRgbaChannels);
 }
 
+std::vector<unsigned char> ExpanderRgba(int scale, bool plus) {
+  const int factor = std::max(1, scale);
+  const int side = kExpanderSide * factor;
+  std::vector<unsigned char> rgba(static_cast<std::size_t>(side) * side * kRgbaChannels, 0);
+  auto put = [&](int x, int y, unsigned char grey) {
+    unsigned char* out = &rgba[(static_cast<std::size_t>(y) * side + x) * kRgbaChannels];
+    out[0] = out[1] = out[2] = grey;
+    out[3] = kOpaque;
+  };
+  constexpr unsigned char kFrameGrey = 0x80;
+  constexpr unsigned char kInk = 0x00;
+  constexpr unsigned char kPaper = 0xFF;
+  // Logical pixel rows and columns: frame at 0 and 8, the bars through 4,
+  // two pixels in from the frame.
+  constexpr int kMiddle = kExpanderSide / 2;
+  constexpr int kInset = 2;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const int lx = x / factor;
+      const int ly = y / factor;
+      const bool frame = lx == 0 || ly == 0 || lx == kExpanderSide - 1 || ly == kExpanderSide - 1;
+      const bool across = ly == kMiddle && lx >= kInset && lx < kExpanderSide - kInset;
+      const bool down = plus && lx == kMiddle && ly >= kInset && ly < kExpanderSide - kInset;
+      put(x, y, frame ? kFrameGrey : (across || down) ? kInk : kPaper);
+    }
+  }
+  return rgba;
+}
+
+ExpanderImage::ExpanderImage(int scale, bool plus) : pixels_(ExpanderRgba(scale, plus)) {
+  const int side = kExpanderSide * std::max(1, scale);
+  image_ = std::make_unique<Fl_RGB_Image>(pixels_.data(), side, side, kRgbaChannels);
+}
+
 }  // namespace plat::gui

@@ -28,4 +28,18 @@ class PlatformImage {
 // RGBA bytes of a picture at a scale; exposed for tests.
 std::vector<unsigned char> ScaledRgba(const IconImage& picture, int scale);
 
+// The tree's expand and collapse buttons, "+" or "-" in a small box, drawn
+// at the scale (FLTK's own are fixed 11-pixel pictures, tiny at scale 3).
+inline constexpr int kExpanderSide = 9;  // logical pixels
+class ExpanderImage {
+ public:
+  ExpanderImage(int scale, bool plus);
+  Fl_RGB_Image& Image() { return *image_; }
+
+ private:
+  std::vector<unsigned char> pixels_;
+  std::unique_ptr<Fl_RGB_Image> image_;
+};
+std::vector<unsigned char> ExpanderRgba(int scale, bool plus);
+
 }  // namespace plat::gui

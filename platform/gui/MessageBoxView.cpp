@@ -70,7 +70,8 @@ class MessageWindow : public ProgramWindow {
 void SetMessageBoxAutoAnswer(bool answerAtOnce) { gAutoAnswer = answerAtOnce; }
 
 int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view caption,
-                  bool hasCaption, UINT flags) {
+                  bool hasCaption, UINT flags,
+                  const std::function<void(const ShownMessageBox&)>& whileShown) {
   const Scale& scale = screen.GetScale();
   const Box client = screen.Layout().client;
   const bool error = (flags & MB_ICONERROR) != 0;
@@ -130,7 +131,12 @@ int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view 
     Fl::check();
     box.done = true;
   }
+  const ShownMessageBox shown{shownCaption, std::u16string(text), desktop,
+                              {desktop.x + ok.x(), desktop.y + ok.y(), ok.w(), ok.h()}};
   while (!box.done && screen.Window().shown()) {
+    if (whileShown) {
+      whileShown(shown);
+    }
     Fl::wait(1.0);
   }
   Fl::grab(grabbed);

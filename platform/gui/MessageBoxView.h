@@ -3,6 +3,8 @@
 // the button (or Enter, or Escape) is pressed, and takes every tap meanwhile.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Types.h"
@@ -10,9 +12,19 @@
 
 namespace plat::gui {
 
+// A message box while it is up, in the screen window's pixels.
+struct ShownMessageBox {
+  std::u16string caption;
+  std::u16string text;
+  Box place;
+  Box okButton;
+};
+
 // Returns IDOK. A message box with no caption shows the platform's default.
+// `whileShown` is called each time the box waits for input.
 int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view caption,
-                  bool hasCaption, UINT flags);
+                  bool hasCaption, UINT flags,
+                  const std::function<void(const ShownMessageBox&)>& whileShown = {});
 
 // Test hook: when set, a message box is shown and then answered at once
 // after being drawn (for screenshots and tests that do not click).

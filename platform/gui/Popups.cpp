@@ -79,7 +79,7 @@ int PopupWindow::handle(int event) {
 DropListWindow::DropListWindow(const Box& place, const Scale& scale,
                                const std::vector<std::u16string>& items, int selected,
                                PopupChoice choice)
-    : PopupWindow(place, std::move(choice)), list_(0, 0, place.w, place.h) {
+    : PopupWindow(place, std::move(choice)), list_(0, 0, place.w, place.h), items_(items) {
   end();
   list_.box(FL_BORDER_BOX);
   list_.textsize(scale.UiFontSize());
@@ -163,6 +163,18 @@ int MenuWindow::RowAt(int py) const {
     top += height;
   }
   return -1;
+}
+
+Box MenuWindow::RowPlace(int index) const {
+  int top = scale_.ToDesktop(kBorder);
+  for (int row = 0; row < static_cast<int>(rows_.size()); ++row) {
+    const int height = RowHeight(scale_, rows_[static_cast<std::size_t>(row)]);
+    if (row == index) {
+      return {scale_.ToDesktop(kBorder), top, w() - 2 * scale_.ToDesktop(kBorder), height};
+    }
+    top += height;
+  }
+  return {};
 }
 
 int MenuWindow::handle(int event) {

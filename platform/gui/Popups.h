@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gui/RowBrowser.h"
 #include "platform/gui/ScreenGeometry.h"
 
 namespace plat::gui {
@@ -52,15 +53,12 @@ class DropListWindow : public PopupWindow {
   DropListWindow(const Box& place, const Scale& scale, const std::vector<std::u16string>& items,
                  int selected, PopupChoice choice);
   void PlaceNear(const Box& anchor, const Box& bounds, int width, int maxHeight);
-  Fl_Hold_Browser& List() { return list_; }
+  RowBrowser& List() { return list_; }
+  const std::vector<std::u16string>& Items() const { return items_; }
 
  private:
-  // full_height() tells how tall the lines are as the browser draws them.
-  struct SizedList : Fl_Hold_Browser {
-    using Fl_Hold_Browser::Fl_Hold_Browser;
-    using Fl_Hold_Browser::full_height;
-  };
-  SizedList list_;
+  RowBrowser list_;
+  std::vector<std::u16string> items_;
   int selected_ = -1;
 };
 
@@ -73,6 +71,9 @@ class MenuWindow : public PopupWindow {
   static int PreferredWidth(const Scale& scale, const std::vector<MenuRow>& rows);
   static int PreferredHeight(const Scale& scale, const std::vector<MenuRow>& rows);
   int RowAt(int y) const;
+  // A row's place in the window's pixels.
+  Box RowPlace(int index) const;
+  const std::vector<MenuRow>& Rows() const { return rows_; }
 
  protected:
   void draw() override;

@@ -219,14 +219,13 @@ void WindowViews::SyncStacking(const std::vector<HWND>& topmostFirst) {
 }
 
 void WindowViews::SyncTopBar(const std::vector<HWND>& topmostFirst) {
-  HWND active = GetForegroundWindow();
-  if (active == nullptr || frames_.count(active) == 0 || IsWindowVisible(active) == FALSE) {
-    active = nullptr;
-    for (HWND top : topmostFirst) {
-      if (frames_.count(top) != 0 && IsWindowVisible(top) != FALSE) {
-        active = top;
-        break;
-      }
+  // The window in front is the active one, as the device's title bar shows:
+  // a modal dialog is in front without asking to be foreground.
+  HWND active = nullptr;
+  for (HWND top : topmostFirst) {
+    if (frames_.count(top) != 0 && IsWindowVisible(top) != FALSE) {
+      active = top;
+      break;
     }
   }
   screen_.SetTitle(active != nullptr ? WindowText(active) : std::u16string());

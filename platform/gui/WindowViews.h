@@ -16,6 +16,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/gui/Screen.h"
+#include "platform/gui/StateDump.h"
 #include "platform/gui/views/View.h"
 
 namespace plat::gui {
@@ -45,6 +46,9 @@ class WindowViews {
   // The view of a window, for tests and the focus; none when not drawn.
   View* ViewOf(HWND window);
   std::size_t FrameCount() const { return frames_.size(); }
+  // Records of every top-level window and its controls as drawn, for the
+  // state dump (DescribeState.cpp).
+  void Describe(DumpWriter& out);
 
  private:
   struct Frame {

@@ -3,6 +3,7 @@
 // FLTK's check and round buttons flip their own value when clicked; here the
 // value always comes back from the model, since a non-automatic button only
 // notifies and the program decides the check state.
+#include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
@@ -33,6 +34,10 @@ class ButtonView : public View {
   }
 
   Fl_Widget& Widget() override { return *button_; }
+
+  void Describe(DumpLine& line, DumpWriter& /*items*/) override {
+    line.Text("shows", StripMnemonics(text_)).Int("value", button_->value());
+  }
 
   void SyncModel(const WindowState& state, bool /*dirty*/) override {
     const auto* model = GetModel<ButtonModel>(Handle());
@@ -82,6 +87,11 @@ class ButtonView : public View {
     if (model == nullptr) {
       return;
     }
+    // While the finger holds it, FLTK shows the button as it will be; set
+    // from the model meanwhile, the release would not count as a click.
+    if (Fl::pushed() == button_) {
+      return;
+    }
     button_->value(push_ ? (model->pushed ? 1 : 0) : (model->check != BST_UNCHECKED ? 1 : 0));
   }
 };
@@ -96,6 +106,10 @@ class GroupBoxView : public View {
   }
 
   Fl_Widget& Widget() override { return *box_; }
+
+  void Describe(DumpLine& line, DumpWriter& /*items*/) override {
+    line.Text("shows", StripMnemonics(text_));
+  }
 
   void SyncModel(const WindowState& state, bool /*dirty*/) override {
     const auto* model = GetModel<ButtonModel>(Handle());

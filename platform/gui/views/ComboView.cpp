@@ -74,6 +74,18 @@ class ComboView : public View {
 
   Fl_Widget& Widget() override { return *field_; }
 
+  void Describe(DumpLine& line, DumpWriter& items) override {
+    line.Utf8("shows", field_->text).Flag("open", ListOpen());
+    const auto* model = GetModel<ComboModel>(Handle());
+    if (model == nullptr) {
+      return;
+    }
+    line.Int("sel", model->selection).Int("count", model->Count());
+    for (int i = 0; i < model->Count(); ++i) {
+      items.Add(DumpLine("item").Int("index", i).Text("text", model->items[static_cast<std::size_t>(i)].text));
+    }
+  }
+
   Box ShownPlace(const Box& place) const override {
     return {place.x, place.y, place.w, place.h < kFieldHeight ? place.h : kFieldHeight};
   }

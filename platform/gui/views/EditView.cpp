@@ -58,6 +58,10 @@ class EditView : public View {
 
   Fl_Widget& Widget() override { return *input_; }
 
+  void Describe(DumpLine& line, DumpWriter& /*items*/) override {
+    line.Utf8("shows", input_->value());
+  }
+
   void SyncModel(const WindowState& /*state*/, bool dirty) override {
     const auto* model = GetModel<EditModel>(Handle());
     if (model == nullptr) {

@@ -4,10 +4,11 @@
 // asked for a repaint; a list that grew at its end (the search results)
 // gets only the new lines.
 #include <FL/Fl.H>
-#include <FL/Fl_Hold_Browser.H>
+#include <map>
 
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
+#include "platform/gui/RowBrowser.h"
 #include "platform/gui/views/View.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SimInput.h"
@@ -19,7 +20,7 @@ namespace {
 class ListBoxView : public View {
  public:
   ListBoxView(HWND window, Fl_Group& frame, ViewContext& context)
-      : View(window, context), list_(&AddChild<Fl_Hold_Browser>(frame, 0, 0, 1, 1)) {
+      : View(window, context), list_(&AddChild<RowBrowser>(frame, 0, 0, 1, 1)) {
     list_->box(FL_BORDER_BOX);
     list_->color(FL_WHITE);
     list_->has_scrollbar(Fl_Browser_::VERTICAL);
@@ -39,6 +40,24 @@ class ListBoxView : public View {
   }
 
   Fl_Widget& Widget() override { return *list_; }
+
+  void Describe(DumpLine& line, DumpWriter& items) override {
+    line.Int("sel", list_->value() - 1).Int("count", list_->size()).Int("top", list_->topline() - 1);
+    std::map<int, Box> displayed;
+    const Box origin = ScreenPlaceOf(*list_);
+    for (const DisplayedLine& shown : list_->DisplayedLines()) {
+      displayed[shown.index] = {shown.place.x - list_->x() + origin.x, shown.place.y - list_->y() + origin.y,
+                                shown.place.w, shown.place.h};
+    }
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+      DumpLine item("item");
+      item.Int("index", static_cast<long long>(i)).Text("text", shown_[i]);
+      if (auto found = displayed.find(static_cast<int>(i)); found != displayed.end()) {
+        item.Place("place", found->second);
+      }
+      items.Add(item);
+    }
+  }
 
   void SyncModel(const WindowState& /*state*/, bool dirty) override {
     const auto* model = GetModel<ListBoxModel>(Handle());
@@ -70,7 +89,7 @@ class ListBoxView : public View {
   }
 
  private:
-  Fl_Hold_Browser* list_;
+  RowBrowser* list_;
   std::vector<std::u16string> shown_;
   int shownTop_ = -1;
   bool first_ = true;

@@ -21,6 +21,12 @@ class ProgressView : public View {
 
   Fl_Widget& Widget() override { return *bar_; }
 
+  void Describe(DumpLine& line, DumpWriter& /*items*/) override {
+    line.Int("low", static_cast<long long>(bar_->minimum()))
+        .Int("high", static_cast<long long>(bar_->maximum()))
+        .Int("value", static_cast<long long>(bar_->value()));
+  }
+
   void SyncModel(const WindowState& /*state*/, bool /*dirty*/) override {
     const auto* model = GetModel<ProgressModel>(Handle());
     if (model == nullptr) {

@@ -86,6 +86,17 @@ class StaticView : public View {
 
   Fl_Widget& Widget() override { return *box_; }
 
+  void Describe(DumpLine& line, DumpWriter& /*items*/) override {
+    if (image_) {
+      line.Int("icon", image_->Width());
+    } else {
+      line.Text("shows", shownText_);
+    }
+    if (colors_) {
+      line.Int("ink", static_cast<long long>(colors_->text)).Int("paper", static_cast<long long>(colors_->back));
+    }
+  }
+
   void SyncModel(const WindowState& state, bool dirty) override {
     const auto* model = GetModel<StaticModel>(Handle());
     if (model == nullptr) {
@@ -97,8 +108,8 @@ class StaticView : public View {
     } else if (state.text != text_ || state.style != style_) {
       text_ = state.text;
       style_ = state.style;
-      const std::u16string shown = (style_ & SS_NOPREFIX) != 0 ? text_ : StripMnemonics(text_);
-      box_->copy_label(FltkLabel(shown, LabelUse::kWidget).c_str());
+      shownText_ = (style_ & SS_NOPREFIX) != 0 ? text_ : StripMnemonics(text_);
+      box_->copy_label(FltkLabel(shownText_, LabelUse::kWidget).c_str());
       const DWORD kind = style_ & SS_TYPEMASK;
       const Fl_Align across = kind == kStaticCenter  ? FL_ALIGN_CENTER
                               : kind == kStaticRight ? FL_ALIGN_RIGHT
@@ -129,6 +140,7 @@ class StaticView : public View {
  private:
   Fl_Box* box_;
   std::u16string text_;
+  std::u16string shownText_;
   DWORD style_ = 0;
   std::optional<Colors> colors_;
   HICON icon_ = nullptr;

@@ -117,6 +117,18 @@ class TabView : public View {
 
   Fl_Widget& Widget() override { return *strip_; }
 
+  void Describe(DumpLine& line, DumpWriter& items) override {
+    line.Int("sel", strip_->selected).Int("count", static_cast<long long>(strip_->tabs.size()));
+    const Box strip = ScreenPlaceOf(*strip_);
+    for (std::size_t i = 0; i < strip_->tabs.size(); ++i) {
+      const ShownTab& tab = strip_->tabs[i];
+      items.Add(DumpLine("tab")
+                    .Int("index", static_cast<long long>(i))
+                    .Utf8("text", tab.text)
+                    .Place("place", {strip.x + tab.left, strip.y, tab.width, strip_->stripHeight}));
+    }
+  }
+
   void SyncModel(const WindowState& /*state*/, bool dirty) override {
     const auto* model = GetModel<TabModel>(Handle());
     if (model == nullptr || (!dirty && !first_)) {

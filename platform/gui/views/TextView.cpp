@@ -5,6 +5,8 @@
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
 
+#include <cstdlib>
+
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
 #include "platform/gui/views/View.h"
@@ -67,6 +69,12 @@ class TextView : public View {
   }
 
   Fl_Widget& Widget() override { return *display_; }
+
+  void Describe(DumpLine& line, DumpWriter& /*items*/) override {
+    char* shown = display_->Text().text();
+    line.Utf8("shows", shown != nullptr ? shown : "").Flag("wrap", wrapped_).Int("size", display_->textsize());
+    std::free(shown);
+  }
 
   void SyncModel(const WindowState& /*state*/, bool dirty) override {
     const auto* model = GetModel<TextViewModel>(Handle());

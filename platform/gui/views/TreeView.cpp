@@ -31,11 +31,51 @@ class TreeView : public View {
     tree_->box(FL_BORDER_BOX);
     tree_->color(FL_WHITE);
     tree_->scrollbar_size(GetScale().ScrollbarWidth());
+    // FLTK's margins and buttons are in desktop pixels: all scaled, so the
+    // tree keeps the handheld's proportions.
+    const int factor = GetScale().Factor();
+    tree_->openicon(&plus_.Image());
+    tree_->closeicon(&minus_.Image());
+    tree_->connectorwidth(tree_->connectorwidth() * factor);
+    tree_->marginleft(tree_->marginleft() * factor);
+    tree_->margintop(tree_->margintop() * factor);
+    tree_->usericonmarginleft(tree_->usericonmarginleft() * factor);
+    tree_->labelmarginleft(tree_->labelmarginleft() * factor);
+    tree_->linespacing(tree_->linespacing() * factor);
     tree_->callback(
         [](Fl_Widget*, void* data) { static_cast<TreeView*>(data)->OnTreeEvent(); }, this);
   }
 
   Fl_Widget& Widget() override { return *tree_; }
+
+  void Describe(DumpLine& line, DumpWriter& items) override {
+    const Box origin = ScreenPlaceOf(*tree_);
+    const int dx = origin.x - tree_->x();
+    const int dy = origin.y - tree_->y();
+    int count = 0;
+    for (Fl_Tree_Item* item = tree_->first(); item != nullptr; item = tree_->next(item)) {
+      if (item->user_data() == nullptr || !item->visible_r()) {
+        continue;  // the root and the placeholders of unread folders
+      }
+      ++count;
+      const auto* handle = static_cast<HTREEITEM>(item->user_data());
+      DumpLine row("treeitem");
+      row.Handle("item", handle).Int("depth", item->depth() - 1).Utf8("text", item->label() ? item->label() : "");
+      row.Flag("open", item->is_open()).Flag("caret", item == caretItem_);
+      // Places are known only for the rows the tree has drawn in view.
+      const bool drawn = item->y() + item->h() > tree_->y() && item->y() < tree_->y() + tree_->h() &&
+                         item->h() > 0 && tree_->displayed(item) != 0;
+      if (drawn) {
+        row.Place("place", {item->label_x() + dx, item->y() + dy, item->label_w(), item->h()});
+        if (item->has_children()) {
+          const Box button = CollapseIconPlace(*item);
+          row.Place("button", {button.x + dx, button.y + dy, button.w, button.h});
+        }
+      }
+      items.Add(row);
+    }
+    line.Int("items", count);
+  }
 
   void SyncModel(const WindowState& /*state*/, bool dirty) override {
     const auto* model = GetModel<TreeModel>(Handle());
@@ -63,6 +103,8 @@ class TreeView : public View {
 
  private:
   Fl_Tree* tree_;
+  ExpanderImage plus_{GetScale().Factor(), true};
+  ExpanderImage minus_{GetScale().Factor(), false};
   bool first_ = true;
   bool rebuilding_ = false;
   Fl_Tree_Item* caretItem_ = nullptr;
@@ -98,6 +140,15 @@ class TreeView : public View {
     } else {
       tree_->close(item, 0);
     }
+  }
+
+  // Where FLTK 1.3 puts an item's open and close button: centred on the
+  // connector column at the item's left, as its item drawing places it.
+  Box CollapseIconPlace(const Fl_Tree_Item& item) {
+    const int side = plus_.Image().w();
+    constexpr int kFltkIconOffset = 3;
+    return {item.x() + (side + tree_->connectorwidth()) / 2 - kFltkIconOffset,
+            item.y() + item.h() / 2 - side / 2, side, side};
   }
 
   Fl_Image* ImageOf(HIMAGELIST list, int index) {

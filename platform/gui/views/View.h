@@ -16,6 +16,7 @@
 #include "platform/gui/Fonts.h"
 #include "platform/gui/Popups.h"
 #include "platform/gui/ScreenGeometry.h"
+#include "platform/gui/StateDump.h"
 #include "platform/gui/UserActions.h"
 
 namespace plat::gui {
@@ -62,6 +63,10 @@ class View {
   // Takes the widget out of its window; FLTK deletes it once it is done with
   // the event being handled.
   virtual void Detach();
+
+  // For the state dump: adds what the widget shows to the control's record
+  // and puts records of its items or rows into `items`.
+  virtual void Describe(DumpLine& /*line*/, DumpWriter& /*items*/) {}
 
   // The part of the window's place the widget covers (a drop-down list's
   // window includes its opened list; the widget is only the field).

@@ -1,0 +1,58 @@
+// The desktop program's screen through the GUI back end (FLTK).
+#include <cstdlib>
+#include <string>
+
+#include "app/program/ProgramScreen.h"
+#include "platform/gui/GuiBackend.h"
+#include "platform/ui/Backend.h"
+
+namespace lct {
+
+namespace {
+
+// Names the file the state dump goes to; unset, there is none.
+constexpr const char* kStateDumpVariable = "LECTARIA_STATE_DUMP";
+
+class GuiScreen : public ProgramScreen {
+ public:
+  explicit GuiScreen(const plat::gui::ScreenOptions& options) : backend_(options) {
+    plat::SetBackend(&backend_);
+    const char* dump = std::getenv(kStateDumpVariable);
+    if (dump != nullptr && *dump != '\0') backend_.EnableStateDump(dump);
+  }
+  ~GuiScreen() override { plat::SetBackend(nullptr); }
+
+ private:
+  plat::gui::GuiBackend backend_;
+};
+
+}  // namespace
+
+ScreenStart StartScreen(const ScreenRequest& request) {
+  namespace gui = plat::gui;
+  ScreenStart start;
+  gui::ScreenOptions options;
+  if (!request.size.empty() && !gui::ParseScreenSize(request.size, options.width, options.height)) {
+    start.problem = ScreenProblem::BadRequest;
+    start.message = "--screen wants WIDTHxHEIGHT, each from " + std::to_string(gui::kMinScreenSide) +
+                    " to " + std::to_string(gui::kMaxScreenSide) + " (e.g. 240x320)";
+    return start;
+  }
+  if (request.scale != 0) {
+    if (request.scale < 1 || request.scale > gui::kMaxScale) {
+      start.problem = ScreenProblem::BadRequest;
+      start.message = "--scale wants a whole number from 1 to " + std::to_string(gui::kMaxScale);
+      return start;
+    }
+    options.scale = request.scale;
+  }
+  if (std::string problem = gui::DisplayProblem(); !problem.empty()) {
+    start.problem = ScreenProblem::NoDisplay;
+    start.message = "this program needs a display: " + problem;
+    return start;
+  }
+  start.screen = std::make_unique<GuiScreen>(options);
+  return start;
+}
+
+}  // namespace lct
