@@ -12,7 +12,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/Window.h"
@@ -64,8 +63,19 @@ struct WindowRecord {
   std::unique_ptr<WindowModel> model;
 };
 
+// A place in the window table. A handle names its slot and the serial
+// number of the window made in it, so a lookup is an index and one
+// comparison, and the handle of a dead window finds nothing even after a
+// newer window took its slot.
+struct WindowSlot {
+  std::uintptr_t token = 0;  // 0 while the slot is free
+  std::unique_ptr<WindowRecord> record;
+};
+
 struct WindowSystem {
-  std::unordered_map<std::uintptr_t, std::unique_ptr<WindowRecord>> windows;
+  std::vector<WindowSlot> slots;
+  std::vector<std::size_t> freeSlots;
+  std::size_t liveWindows = 0;
   std::vector<HWND> topLevel;  // topmost first
   HWND focus = nullptr;
   HWND foreground = nullptr;

@@ -13,12 +13,24 @@ namespace {
 
 // Window handles are tokens with the lowest two bits clear (the shell sets
 // the lowest bit as a flag), far from small integers, and never reused while
-// the process runs, so a stale handle cannot reach a newer window.
+// the process runs, so a stale handle cannot reach a newer window. Above the
+// two flag bits a token holds the slot's index in its low bits and the
+// window's serial number over them.
 constexpr std::uintptr_t kFirstWindowToken = 0x100000;
-constexpr std::uintptr_t kWindowTokenStep = 4;
-std::uintptr_t gNextWindowToken = kFirstWindowToken;
+constexpr int kFlagBits = 2;
+// Room for far more live windows than memory holds; on a 32-bit host fewer,
+// so the serial numbers last.
+constexpr int kSlotBits = sizeof(std::uintptr_t) >= 8 ? 24 : 12;
+constexpr std::uintptr_t kSlotMask = (std::uintptr_t{1} << kSlotBits) - 1;
+std::uintptr_t gNextSerial = 0;
 
 std::uintptr_t TokenOf(HWND window) { return reinterpret_cast<std::uintptr_t>(window); }
+
+// The slot a token names; any value, a foreign one included, gives an index
+// whose token then fails to compare.
+std::size_t SlotOf(std::uintptr_t token) {
+  return static_cast<std::size_t>(((token - kFirstWindowToken) >> kFlagBits) & kSlotMask);
+}
 
 void Unlink(std::vector<HWND>& list, HWND window) {
   list.erase(std::remove(list.begin(), list.end(), window), list.end());
@@ -38,17 +50,29 @@ void ResetWindowTable() {
   Windows() = WindowSystem{};
 }
 
+// Every operation on a window starts here, many times per line of a search.
+// A free slot holds token 0 and no record, so the null handle finds nothing.
 WindowRecord* Find(HWND window) {
-  if (window == nullptr) return nullptr;
-  auto& windows = Windows().windows;
-  auto found = windows.find(TokenOf(window));
-  return found == windows.end() ? nullptr : found->second.get();
+  const std::uintptr_t token = TokenOf(window);
+  const std::vector<WindowSlot>& slots = Windows().slots;
+  const std::size_t slot = SlotOf(token);
+  if (slot >= slots.size() || slots[slot].token != token) return nullptr;
+  return slots[slot].record.get();
 }
 
 WindowRecord& AddWindow(std::unique_ptr<WindowRecord> record) {
   WindowSystem& system = Windows();
-  HWND handle = reinterpret_cast<HWND>(gNextWindowToken);
-  gNextWindowToken += kWindowTokenStep;
+  std::size_t slot = system.slots.size();
+  if (!system.freeSlots.empty()) {
+    slot = system.freeSlots.back();
+    system.freeSlots.pop_back();
+  } else {
+    system.slots.emplace_back();
+  }
+  const std::uintptr_t serial = gNextSerial++;
+  const std::uintptr_t token =
+      kFirstWindowToken + (((serial << kSlotBits) | slot) << kFlagBits);
+  HWND handle = reinterpret_cast<HWND>(token);
   record->handle = handle;
   if (WindowRecord* parent = Find(record->parent)) {
     parent->children.push_back(handle);
@@ -57,16 +81,20 @@ WindowRecord& AddWindow(std::unique_ptr<WindowRecord> record) {
     system.topLevel.insert(system.topLevel.begin(), handle);
   }
   WindowRecord& added = *record;
-  system.windows.emplace(TokenOf(handle), std::move(record));
+  system.slots[slot].token = token;
+  system.slots[slot].record = std::move(record);
+  ++system.liveWindows;
   return added;
 }
 
 std::unique_ptr<WindowModel> RemoveWindow(HWND window) {
+  if (Find(window) == nullptr) return nullptr;
   WindowSystem& system = Windows();
-  auto found = system.windows.find(TokenOf(window));
-  if (found == system.windows.end()) return nullptr;
-  std::unique_ptr<WindowRecord> record = std::move(found->second);
-  system.windows.erase(found);
+  const std::size_t slot = SlotOf(TokenOf(window));
+  std::unique_ptr<WindowRecord> record = std::move(system.slots[slot].record);
+  system.slots[slot].token = 0;
+  system.freeSlots.push_back(slot);
+  --system.liveWindows;
   if (WindowRecord* parent = Find(record->parent)) {
     Unlink(parent->children, window);
   } else {
@@ -149,7 +177,7 @@ std::vector<HWND> ChildWindows(HWND parent) {
 
 std::vector<HWND> TopLevelWindows() { return detail::Windows().topLevel; }
 
-std::size_t WindowCount() { return detail::Windows().windows.size(); }
+std::size_t WindowCount() { return detail::Windows().liveWindows; }
 
 int RepaintRequests(HWND window) {
   detail::WindowRecord* record = detail::Find(window);

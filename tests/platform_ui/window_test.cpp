@@ -207,6 +207,24 @@ TEST_F(WindowSystemTest, HandlesAreNeverReusedAndKeepTheirLowBitsClear) {
   EXPECT_EQ(seen.count(Top()), 0u);
 }
 
+TEST_F(WindowSystemTest, AStaleHandleMissesTheWindowThatTookItsPlace) {
+  HWND dead = Top();
+  DestroyWindow(dead);
+  HWND alive = Top();
+  SetWindowTextW(alive, u"alive");
+  EXPECT_NE(alive, dead);
+  EXPECT_FALSE(IsWindow(dead));
+  EXPECT_EQ(GetWindowTextLengthW(dead), 0);
+  EXPECT_EQ(GetWindowTextLengthW(alive), 5);
+  // Values next to a live handle, and small integers, name no window.
+  const auto token = reinterpret_cast<std::uintptr_t>(alive);
+  for (std::uintptr_t value : {token + 1, token + 2, token + 4, token - 4, std::uintptr_t{1},
+                               std::uintptr_t{4}}) {
+    EXPECT_FALSE(IsWindow(reinterpret_cast<HWND>(value))) << value;
+  }
+  EXPECT_EQ(WindowCount(), 1u);
+}
+
 TEST_F(WindowSystemTest, DeadAndNullHandlesAreIgnored) {
   HWND dead = Top();
   DestroyWindow(dead);
