@@ -64,8 +64,10 @@ std::size_t CapacityUnits(const ItemStore& store) {
   return bytes / kUnitBytes;
 }
 
-// The units before the terminator, never looking past the buffer.
+// The units before the terminator, never looking past the buffer: the
+// length kept when it still ends the content, else measured.
 std::size_t ContentUnits(const ItemStore& store, std::size_t capacity) {
+  if (store.length < capacity && store.buffer[store.length] == u'\0') return store.length;
   const char16_t* end = std::find(store.buffer, store.buffer + capacity, u'\0');
   return static_cast<std::size_t>(end - store.buffer);
 }
@@ -81,6 +83,7 @@ bool CreateStore(ItemStore& store) {
   // The store owns heap and buffer from here on; StoreFree releases them.
   store.heap = heap;
   store.buffer = static_cast<char16_t*>(block);
+  store.length = 0;
   return true;
 }
 
@@ -126,6 +129,7 @@ bool StoreAppend(plat::HWND list, ItemStore& store, const char16_t* text, int in
     std::fill_n(entry, length + 2, u'\0');
     return false;
   }
+  store.length = offset + length + 1;
   return true;
 }
 
@@ -155,6 +159,7 @@ void StoreFree(ItemStore& store) {
   if (store.heap != nullptr) plat::HeapDestroy(store.heap);
   store.buffer = nullptr;
   store.heap = nullptr;
+  store.length = 0;
 }
 
 int InsertComboItem(plat::HWND list, const char16_t* text, int index) {

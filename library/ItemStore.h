@@ -7,6 +7,7 @@
 // An item is bound to its entry through its item data (never 0 for an entry).
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "platform/core/Types.h"
@@ -16,6 +17,9 @@ namespace lct {
 struct ItemStore {
   plat::HANDLE heap = nullptr;
   char16_t* buffer = nullptr;
+  // Units before the terminator, kept so that an append need not measure
+  // the content again: measured, 100,000 books took seconds to list.
+  std::size_t length = 0;
 };
 
 bool StoreAppend(plat::HWND list, ItemStore& store, const char16_t* text, int index);
