@@ -7,8 +7,8 @@
 // record up again afterwards instead of keeping a pointer across the call.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,7 +82,11 @@ struct WindowSystem {
   int screenWidth = kDefaultScreenWidth;
   int screenHeight = kDefaultScreenHeight;
   std::uint64_t totalRepaints = 0;
-  std::deque<HWND> repaintLog;
+  // The most recent repaint requests, a ring of fixed size: logging one
+  // costs a store, however many a search makes.
+  std::array<HWND, kRepaintLogCapacity> repaintLog{};
+  std::size_t repaintLogNext = 0;  // where the next request goes
+  std::size_t repaintLogSize = 0;
 };
 
 WindowSystem& Windows();
@@ -103,6 +107,7 @@ HWND TopLevelAncestor(HWND window);
 bool IsAncestor(HWND ancestor, HWND window);
 
 void RequestRepaint(HWND window);
+void RequestRepaint(WindowRecord& record);
 
 // Classes.
 struct ClassRecord {

@@ -79,8 +79,9 @@ BOOL IsWindowVisible(HWND window) {
 }
 
 BOOL UpdateWindow(HWND window) {
-  if (detail::Find(window) == nullptr) return FALSE;
-  detail::RequestRepaint(window);
+  detail::WindowRecord* record = detail::Find(window);
+  if (record == nullptr) return FALSE;
+  detail::RequestRepaint(*record);
   return TRUE;
 }
 

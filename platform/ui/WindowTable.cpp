@@ -38,10 +38,15 @@ void Unlink(std::vector<HWND>& list, HWND window) {
 
 }  // namespace
 
-WindowSystem& Windows() {
-  static WindowSystem system;
-  return system;
-}
+namespace {
+
+// Constant-initialized, so it exists before any other static object runs
+// and a lookup needs no guard.
+constinit WindowSystem gWindowSystem;
+
+}  // namespace
+
+WindowSystem& Windows() { return gWindowSystem; }
 
 void ResetWindowTable() {
   // Move the records out first: a model's destructor then sees an empty,
@@ -130,14 +135,18 @@ bool IsAncestor(HWND ancestor, HWND window) {
 }
 
 void RequestRepaint(HWND window) {
-  WindowRecord* record = Find(window);
-  if (record == nullptr) return;
+  if (WindowRecord* record = Find(window)) RequestRepaint(*record);
+}
+
+// Only asks: the counts, the log and the back end's flag; nothing is drawn.
+void RequestRepaint(WindowRecord& record) {
   WindowSystem& system = Windows();
-  ++record->repaints;
+  ++record.repaints;
   ++system.totalRepaints;
-  system.repaintLog.push_back(window);
-  if (system.repaintLog.size() > kRepaintLogCapacity) system.repaintLog.pop_front();
-  CurrentBackend().RepaintRequested(window);
+  system.repaintLog[system.repaintLogNext] = record.handle;
+  system.repaintLogNext = (system.repaintLogNext + 1) % kRepaintLogCapacity;
+  if (system.repaintLogSize < kRepaintLogCapacity) ++system.repaintLogSize;
+  CurrentBackend().RepaintRequested(record.handle);
 }
 
 bool SameClassName(std::u16string_view a, std::u16string_view b) {
@@ -187,10 +196,19 @@ int RepaintRequests(HWND window) {
 std::uint64_t TotalRepaintRequests() { return detail::Windows().totalRepaints; }
 
 std::vector<HWND> RepaintLog() {
-  const auto& log = detail::Windows().repaintLog;
-  return std::vector<HWND>(log.begin(), log.end());
+  const detail::WindowSystem& system = detail::Windows();
+  std::vector<HWND> log;
+  log.reserve(system.repaintLogSize);
+  const std::size_t oldest =
+      (system.repaintLogNext + kRepaintLogCapacity - system.repaintLogSize) % kRepaintLogCapacity;
+  for (std::size_t i = 0; i < system.repaintLogSize; ++i)
+    log.push_back(system.repaintLog[(oldest + i) % kRepaintLogCapacity]);
+  return log;
 }
 
-void ClearRepaintLog() { detail::Windows().repaintLog.clear(); }
+void ClearRepaintLog() {
+  detail::Windows().repaintLogNext = 0;
+  detail::Windows().repaintLogSize = 0;
+}
 
 }  // namespace plat

@@ -386,6 +386,23 @@ TEST_F(WindowSystemTest, UpdateWindowIsACountedRepaintRequest) {
   EXPECT_EQ(CountOf(a, WM_PAINT), 0);  // nothing is painted headless
 }
 
+TEST_F(WindowSystemTest, TheRepaintLogKeepsTheMostRecentRequestsInOrder) {
+  HWND a = Top();
+  HWND b = Top();
+  ClearRepaintLog();
+  UpdateWindow(b);
+  for (std::size_t i = 0; i < kRepaintLogCapacity; ++i) UpdateWindow(a);
+  UpdateWindow(b);
+  const std::vector<HWND> log = RepaintLog();
+  ASSERT_EQ(log.size(), kRepaintLogCapacity);
+  EXPECT_EQ(log.front(), a);  // the first request for b has left the log
+  EXPECT_EQ(log.back(), b);
+  EXPECT_EQ(std::count(log.begin(), log.end(), b), 1);
+  ClearRepaintLog();
+  UpdateWindow(b);
+  EXPECT_EQ(RepaintLog(), std::vector<HWND>{b});
+}
+
 TEST_F(WindowSystemTest, ZOrderOfSiblings) {
   HWND top = Top();
   HWND a = Child(top, 1);
