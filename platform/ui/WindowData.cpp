@@ -48,7 +48,9 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       DestroyWindow(window);
       return kHandled;
     case WM_SETTEXT:
-      record->text = detail::TextOf(reinterpret_cast<LPCWSTR>(lParam));
+      // Into the text's own storage: a label rewritten at every verse of a
+      // search allocates only when the text outgrows it.
+      record->text.assign(detail::TextViewOf(reinterpret_cast<LPCWSTR>(lParam)));
       return TRUE;
     case WM_GETTEXT:
       return detail::CopyText(record->text, reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam));

@@ -130,6 +130,8 @@ bool SameClassName(std::u16string_view a, std::u16string_view b);
 // returns the units copied, the terminator not counted.
 int CopyText(std::u16string_view text, LPWSTR buffer, int maxCount);
 std::u16string TextOf(LPCWSTR text);
+// The same text, not copied; empty for none and for a resource id.
+std::u16string_view TextViewOf(LPCWSTR text);
 
 // The queue.
 void ResetQueue();

@@ -166,9 +166,11 @@ int CopyText(std::u16string_view text, LPWSTR buffer, int maxCount) {
   return static_cast<int>(count);
 }
 
-std::u16string TextOf(LPCWSTR text) {
+std::u16string TextOf(LPCWSTR text) { return std::u16string(TextViewOf(text)); }
+
+std::u16string_view TextViewOf(LPCWSTR text) {
   if (text == nullptr || IS_INTRESOURCE(text)) return {};
-  return std::u16string(text);
+  return std::u16string_view(text);
 }
 
 }  // namespace detail

@@ -336,6 +336,22 @@ TEST_F(WindowSystemTest, WindowTextThroughTheDefaultProcedure) {
   EXPECT_EQ(GetWindowTextLengthW(window), 0);
 }
 
+TEST_F(WindowSystemTest, EachNewTextReplacesTheWholeOldOne) {
+  HWND window = Top();
+  // Shorter, longer and empty texts after each other, as a label rewritten
+  // in place gets them; a resource id reads as no text.
+  const std::u16string texts[] = {u"Genesis 50:26", u"Job 1:1", u"", u"Revelation of John 22:21",
+                                  u"Ruth 4:22"};
+  for (const std::u16string& text : texts) {
+    SetWindowTextW(window, text.c_str());
+    char16_t buffer[64] = {};
+    EXPECT_EQ(GetWindowTextW(window, buffer, 64), static_cast<int>(text.size()));
+    EXPECT_EQ(std::u16string(buffer), text);
+  }
+  SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(MAKEINTRESOURCEW(7)));
+  EXPECT_EQ(GetWindowTextLengthW(window), 0);
+}
+
 TEST_F(WindowSystemTest, FontAndStaticColoursByDefault) {
   HWND window = Top();
   auto font = reinterpret_cast<WPARAM>(&window);  // any token: the default procedure only keeps it
