@@ -3,9 +3,10 @@
 //
 // The walk's lines are compared with the file split here by the line
 // rules; three readers on the walk mimic the loader's completeness rule,
-// the search walk's and the header reader's stop rule; the real LoadModule
-// and ReadModuleHeader must list exactly what the mimics count, within the
-// limits of their buffers, and leave nothing open behind.
+// the search walk's and the header reader's stop rule; the real LoadModule,
+// ReadModuleHeader and SearchModule must list, file and open exactly what
+// the mimics count, within the limits of their buffers, and leave nothing
+// open behind.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "app/base/AppWindows.h"
+#include "app/base/Progress.h"
 #include "fuzz/FuzzHarness.h"
 #include "library/Catalogue.h"
 #include "library/CatalogueWalk.h"
@@ -21,10 +23,14 @@
 #include "library/ItemStore.h"
 #include "library/Limits.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/FaultInjection.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
 #include "reading/Reading.h"
+#include "search/BookRange.h"
+#include "search/SearchMode.h"
+#include "search/SearchRun.h"
 
 namespace {
 
@@ -80,6 +86,7 @@ struct Mimic {
   std::vector<std::string> lines;
   int loaderBooks = 0;
   int searchBooks = 0;
+  int searchOpens = 1;  // the catalogue, then each book whose path fits
   std::string headerName;
   int headerGroup = GroupUndecided;
 };
@@ -115,6 +122,7 @@ Mimic ReadWithMimics() {
     }
     if (!searchPath.empty() && !searchFull.empty()) {
       ++mimic.searchBooks;
+      if (std::u16string_view(kModule).size() + 1 + searchPath.size() <= kTextUnits - 1) ++mimic.searchOpens;
       searchPath.clear();
       searchFull.clear();
     }
@@ -203,6 +211,16 @@ void CheckHeader(const char16_t* folder, const Mimic& mimic) {
   ResetSourceList();
 }
 
+// The real search walk opens the catalogue and every complete entry's book.
+void CheckSearchWalk(const Mimic& mimic) {
+  OpenProgress(static_cast<plat::DWORD>(mimic.searchBooks));
+  plat::ResetFaults();  // counts the opens from here
+  SearchModule(kModule, "x", SearchExactPhrase, kAllBooks);
+  FUZZ_CHECK(plat::FaultCalls(plat::FaultPoint::FileOpen) == mimic.searchOpens);
+  CloseProgress();
+  plat::SendMessageW(App().SearchList, plat::LB_RESETCONTENT, 0, 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -220,6 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckLoader(mimic);
   CheckHeader(kModule, mimic);
   CheckHeader(kCommentary, mimic);
+  CheckSearchWalk(mimic);
 
   FUZZ_CHECK(fuzz::CountResources() == before);
   return 0;
