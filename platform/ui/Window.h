@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -166,7 +167,11 @@ void SetWindowModel(HWND window, std::unique_ptr<WindowModel> model);
 WindowModel* GetWindowModel(HWND window);
 template <class T>
 T* GetModel(HWND window) {
-  return dynamic_cast<T*>(GetWindowModel(window));
+  WindowModel* model = GetWindowModel(window);
+  // Every message to a control asks for its own model: the exact type
+  // costs a comparison, and only a base or a wrong type takes the full cast.
+  if (model != nullptr && typeid(*model) == typeid(T)) return static_cast<T*>(model);
+  return dynamic_cast<T*>(model);
 }
 
 // Layer extensions for the back ends and tests.
