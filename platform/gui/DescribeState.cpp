@@ -1,5 +1,7 @@
 #include "platform/gui/DescribeState.h"
 
+#include <FL/x.H>
+
 #include "platform/gui/views/View.h"
 #include "platform/ui/Window.h"
 
@@ -41,7 +43,7 @@ Box Offset(const Box& box, const Box& origin) {
 void DescribeBars(Screen& screen, DumpWriter& out) {
   TopBar& top = screen.Top();
   DumpLine title("topbar");
-  title.Text("title", top.Title()).Flag("ok", top.OkShown());
+  title.Text("title", top.Title()).Flag("ok", top.OkShown()).Place("place", ScreenPlaceOf(top));
   if (top.OkShown()) {
     title.Place("okplace", top.OkBox());
   }
@@ -153,6 +155,7 @@ std::string DescribeState(Screen& screen, WindowViews& views, const ShownMessage
               .Int("width", options.width)
               .Int("height", options.height)
               .Int("scale", options.scale)
+              .Int("xid", screen.Window().shown() ? static_cast<long long>(fl_xid(&screen.Window())) : 0)
               .Place("place", {0, 0, screen.Window().w(), screen.Window().h()}));
   DescribeBars(screen, out);
   DescribePanel(screen, out);

@@ -249,6 +249,7 @@ PopupHost::~PopupHost() {
 void PopupHost::Show(std::unique_ptr<PopupWindow> popup) {
   Close();
   current_ = std::move(popup);
+  ++serial_;
   screen_.add(current_.get());
   current_->show();  // a child window shown last lies above the others
   Fl::grab(current_.get());

@@ -106,11 +106,15 @@ class PopupHost {
   void Close();  // as a tap outside: no choice
   bool IsOpen() const;
   PopupWindow* Current() { return current_.get(); }
+  // Names each popup opened, never twice: a view knows its own popup by
+  // this, as a new popup may take the memory of a closed one.
+  unsigned long long CurrentSerial() const { return serial_; }
 
  private:
   Fl_Window& screen_;
   Scale scale_;
   std::unique_ptr<PopupWindow> current_;
+  unsigned long long serial_ = 0;
 
   void Show(std::unique_ptr<PopupWindow> popup);
 };

@@ -111,7 +111,7 @@ class ComboView : public View {
       OpenList(*model);
     } else if (!model->droppedDown && ListOpen()) {
       Context().popups.Close();
-      list_ = nullptr;
+      listSerial_ = 0;
     } else if (dirty && ListOpen()) {
       // Items changed under an open list: show them afresh.
       OpenList(*model);
@@ -127,11 +127,11 @@ class ComboView : public View {
 
  private:
   DropField* field_;
-  PopupWindow* list_ = nullptr;
+  unsigned long long listSerial_ = 0;  // of the popup this list opened, 0 for none
   int windowHeight_ = 0;
 
   bool ListOpen() {
-    return list_ != nullptr && Context().popups.Current() == list_ && Context().popups.IsOpen();
+    return listSerial_ != 0 && Context().popups.CurrentSerial() == listSerial_ && Context().popups.IsOpen();
   }
 
   void OpenList(const ComboModel& model) {
@@ -149,7 +149,7 @@ class ComboView : public View {
     // The choice may come after this view is gone (the popup closes last when
     // the back end shuts down): it captures only the handle and the queue.
     UserActions* actions = &Context().actions;
-    list_ = nullptr;
+    listSerial_ = 0;
     Context().popups.OpenDropList(
         anchor, Context().popupBounds, width, items, model.selection,
         [actions, handle](int index) {
@@ -161,7 +161,7 @@ class ComboView : public View {
           });
         },
         maxHeight > 0 ? maxHeight : 0);
-    list_ = Context().popups.Current();
+    listSerial_ = Context().popups.CurrentSerial();
   }
 };
 

@@ -4,6 +4,9 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 
+#include <FL/fl_draw.H>
+
+#include <algorithm>
 #include <optional>
 
 #include "platform/gui/FltkOwnership.h"
@@ -27,6 +30,25 @@ constexpr COLORREF kDefaultBack = RGB(0xFF, 0xFF, 0xFF);
 Fl_Color ToFl(COLORREF color) {
   return fl_rgb_color(static_cast<uchar>(color & 0xFF), static_cast<uchar>((color >> 8) & 0xFF),
                       static_cast<uchar>((color >> 16) & 0xFF));
+}
+
+// A label that does not fit its box at its font's size (a long mail
+// address, a descender on the last line) is drawn a little smaller rather
+// than cut, down to this share of the size.
+constexpr int kMinFitPercent = 75;
+
+int FittedLabelSize(const char* label, Fl_Font face, int size, int width, int height) {
+  const int smallest = std::max(1, size * kMinFitPercent / 100);
+  for (int tried = size; tried > smallest; --tried) {
+    fl_font(face, tried);
+    int measuredWidth = width;
+    int measuredHeight = 0;
+    fl_measure(label, measuredWidth, measuredHeight, 1);
+    if (measuredWidth <= width && measuredHeight <= height) {
+      return tried;
+    }
+  }
+  return smallest;
 }
 
 // A box that reports taps.
@@ -118,10 +140,26 @@ class StaticView : public View {
       changed = true;
     }
     const FltkFont font = FontOf(model->font);
-    if (font.face != box_->labelfont() || font.size != box_->labelsize()) {
+    if (font != font_) {
+      font_ = font;
       box_->labelfont(font.face);
-      box_->labelsize(font.size);
       changed = true;
+    }
+    if (changed || box_->w() != fittedWidth_ || box_->h() != fittedHeight_) {
+      fittedWidth_ = box_->w();
+      fittedHeight_ = box_->h();
+      // FLTK keeps a label aligned left or right this far from the sides.
+      constexpr int kFltkSideInset = 3;
+      constexpr int kFltkInsetFrom = 11;
+      const bool inset = fittedWidth_ > kFltkInsetFrom && (box_->align() & (FL_ALIGN_LEFT | FL_ALIGN_RIGHT)) != 0;
+      const int room = fittedWidth_ - (inset ? 2 * kFltkSideInset : 0);
+      const int size = box_->label() != nullptr
+                           ? FittedLabelSize(box_->label(), font_.face, font_.size, room, fittedHeight_)
+                           : font_.size;
+      if (size != box_->labelsize()) {
+        box_->labelsize(size);
+        changed = true;
+      }
     }
     if (dirty || changed || !colors_) {
       const Colors colors = AskColors(Handle());
@@ -142,6 +180,9 @@ class StaticView : public View {
   std::u16string text_;
   std::u16string shownText_;
   DWORD style_ = 0;
+  FltkFont font_;
+  int fittedWidth_ = -1;
+  int fittedHeight_ = -1;
   std::optional<Colors> colors_;
   HICON icon_ = nullptr;
   std::unique_ptr<PlatformImage> image_;
