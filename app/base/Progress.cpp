@@ -16,11 +16,13 @@ using namespace plat;
 constexpr DWORD kRangeMask = 0xFFFF;
 constexpr int kRangeShift = 16;
 
-// The open window and its Cancel button, kept together so the poll after
-// every search line costs one handle lookup.
+// The open window and the items the search reaches after every line and
+// at every verse, kept together so none of them is looked up by id there.
 struct ProgressRecord {
   HWND window = nullptr;
   HWND cancel = nullptr;
+  HWND label = nullptr;
+  HWND bar = nullptr;
 };
 
 ProgressRecord gProgress;
@@ -61,8 +63,10 @@ void OpenProgress(DWORD range) {
   if (window == nullptr) return;
   gProgress.window = window;
   gProgress.cancel = GetDlgItem(window, IDCANCEL);
+  gProgress.label = GetDlgItem(window, IDC_PROGRESSTEXT);
+  gProgress.bar = GetDlgItem(window, IDC_PROGRESSBAR);
 
-  HWND bar = GetDlgItem(window, IDC_PROGRESSBAR);
+  HWND bar = gProgress.bar;
   SendMessageW(bar, PBM_SETRANGE, 0, static_cast<LPARAM>((range & kRangeMask) << kRangeShift));
   SendMessageW(bar, PBM_SETSTEP, 1, 0);
   SendMessageW(bar, PBM_SETPOS, 0, 0);
@@ -70,12 +74,12 @@ void OpenProgress(DWORD range) {
 
 void StepProgress() {
   if (gProgress.window == nullptr) return;
-  SendMessageW(GetDlgItem(gProgress.window, IDC_PROGRESSBAR), PBM_STEPIT, 0, 0);
+  SendMessageW(gProgress.bar, PBM_STEPIT, 0, 0);
 }
 
 void SetProgressText(const char16_t* text) {
   if (gProgress.window == nullptr) return;
-  HWND label = GetDlgItem(gProgress.window, IDC_PROGRESSTEXT);
+  HWND label = gProgress.label;
   SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : u""));
   // Painted now, not when the loop next runs: the caller keeps working.
   UpdateWindow(label);
