@@ -8,6 +8,7 @@
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Round_Button.H>
+#include <FL/fl_draw.H>
 
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
@@ -19,10 +20,62 @@ namespace plat::gui {
 
 namespace {
 
+// Logical pixels of the handheld's check box and radio button: a mark of
+// its own size whatever the font, the text a little way after it. (FLTK
+// sizes the mark by the label's font, which leaves it small at a scale and
+// the text against it.)
+constexpr int kMarkSide = 11;
+constexpr int kMarkLeft = 1;
+constexpr int kMarkGap = 4;
+
+template <class Base, bool kRound>
+class MarkButton : public Base {
+ public:
+  explicit MarkButton(int factor) : Base(0, 0, 1, 1), factor_(factor) {
+    Base::align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
+  }
+
+ protected:
+  void draw() override {
+    const Fl_Color paper = Base::parent() != nullptr ? Base::parent()->color() : FL_WHITE;
+    Base::draw_box(FL_FLAT_BOX, Base::x(), Base::y(), Base::w(), Base::h(), paper);
+    const int side = kMarkSide * factor_;
+    const int mx = Base::x() + kMarkLeft * factor_;
+    const int my = Base::y() + (Base::h() - side) / 2;
+    const Fl_Color ink = Base::active_r() ? FL_BLACK : FL_INACTIVE_COLOR;
+    fl_line_style(FL_SOLID, factor_);
+    if (kRound) {
+      fl_color(FL_WHITE);
+      fl_pie(mx, my, side, side, 0, 360);
+      fl_color(ink);
+      fl_arc(mx, my, side, side, 0, 360);
+      if (Base::value() != 0) {
+        const int dot = side / 2;
+        fl_pie(mx + (side - dot) / 2, my + (side - dot) / 2, dot, dot, 0, 360);
+      }
+    } else {
+      fl_color(FL_WHITE);
+      fl_rectf(mx, my, side, side);
+      fl_color(ink);
+      fl_rect(mx, my, side, side);
+      if (Base::value() != 0) {
+        fl_line_style(FL_SOLID | FL_CAP_ROUND | FL_JOIN_ROUND, 2 * factor_);
+        fl_line(mx + side / 5, my + side / 2, mx + side * 2 / 5, my + side * 3 / 4, mx + side * 4 / 5, my + side / 4);
+      }
+    }
+    fl_line_style(0);
+    const int lx = mx + side + kMarkGap * factor_;
+    Base::draw_label(lx, Base::y(), Base::x() + Base::w() - lx, Base::h());
+  }
+
+ private:
+  int factor_;
+};
+
 class ButtonView : public View {
  public:
   ButtonView(HWND window, Fl_Group& frame, ViewContext& context, DWORD type)
-      : View(window, context), button_(&Make(frame, type)), push_(IsPush(type)) {
+      : View(window, context), button_(&Make(frame, type, context.scale.Factor())), push_(IsPush(type)) {
     button_->callback(
         [](Fl_Widget*, void* data) {
           auto* view = static_cast<ButtonView*>(data);
@@ -67,16 +120,16 @@ class ButtonView : public View {
 
   static bool IsPush(DWORD type) { return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON; }
 
-  static Fl_Button& Make(Fl_Group& frame, DWORD type) {
+  static Fl_Button& Make(Fl_Group& frame, DWORD type, int factor) {
     switch (type) {
       case BS_CHECKBOX:
       case BS_AUTOCHECKBOX:
       case BS_3STATE:
       case BS_AUTO3STATE:
-        return AddChild<Fl_Check_Button>(frame, 0, 0, 1, 1);
+        return AddChild<MarkButton<Fl_Check_Button, false>>(frame, factor);
       case BS_RADIOBUTTON:
       case BS_AUTORADIOBUTTON:
-        return AddChild<Fl_Round_Button>(frame, 0, 0, 1, 1);
+        return AddChild<MarkButton<Fl_Round_Button, true>>(frame, factor);
       default:
         return AddChild<Fl_Button>(frame, 0, 0, 1, 1);
     }

@@ -16,6 +16,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/SimInput.h"
+#include "platform/ui/Window.h"
 
 namespace plat::gui {
 
@@ -49,6 +50,42 @@ int FittedLabelSize(const char* label, Fl_Font face, int size, int width, int he
     }
   }
   return smallest;
+}
+
+// FLTK keeps a label aligned left or right this far from the sides.
+constexpr int kFltkSideInset = 3;
+constexpr int kFltkInsetFrom = 11;
+// Logical pixels a grown label keeps from what stands beside it.
+constexpr int kGrowthGap = 2;
+
+// How far right a one-line label may grow, in logical screen pixels: up to
+// the nearest control beside it, the group box around it, or the side of
+// its window.
+LONG RightLimit(HWND label) {
+  RECT self;
+  RECT outer;
+  HWND parent = GetParent(label);
+  if (!GetWindowRect(label, &self) || !GetWindowRect(parent, &outer)) {
+    return 0;
+  }
+  LONG limit = outer.right - kGrowthGap;
+  for (HWND sibling : ChildWindows(parent)) {
+    RECT other;
+    if (sibling == label || IsWindowVisible(sibling) == FALSE || !GetWindowRect(sibling, &other)) {
+      continue;
+    }
+    if (other.top >= self.bottom || self.top >= other.bottom) {
+      continue;  // above or below: not in the way
+    }
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(sibling, GWL_STYLE));
+    const bool frame = ClassNameOf(sibling) == std::u16string(WC_BUTTONW) && (style & BS_TYPEMASK) == BS_GROUPBOX;
+    if (frame && other.left <= self.left && other.right >= self.right) {
+      limit = std::min(limit, other.right - kGrowthGap);
+    } else if (other.left >= self.right) {
+      limit = std::min(limit, other.left - kGrowthGap);
+    }
+  }
+  return limit;
 }
 
 // A box that reports taps.
@@ -139,6 +176,9 @@ class StaticView : public View {
       box_->align(across | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
       changed = true;
     }
+    if (changed || state.place.w != grownFrom_ || FontOf(model->font) != font_) {
+      Grow(state, FontOf(model->font));
+    }
     const FltkFont font = FontOf(model->font);
     if (font != font_) {
       font_ = font;
@@ -148,9 +188,6 @@ class StaticView : public View {
     if (changed || box_->w() != fittedWidth_ || box_->h() != fittedHeight_) {
       fittedWidth_ = box_->w();
       fittedHeight_ = box_->h();
-      // FLTK keeps a label aligned left or right this far from the sides.
-      constexpr int kFltkSideInset = 3;
-      constexpr int kFltkInsetFrom = 11;
       const bool inset = fittedWidth_ > kFltkInsetFrom && (box_->align() & (FL_ALIGN_LEFT | FL_ALIGN_RIGHT)) != 0;
       const int room = fittedWidth_ - (inset ? 2 * kFltkSideInset : 0);
       const int size = box_->label() != nullptr
@@ -183,6 +220,37 @@ class StaticView : public View {
   FltkFont font_;
   int fittedWidth_ = -1;
   int fittedHeight_ = -1;
+  int grownFrom_ = -1;  // the window's width the growth was worked out for
+  int growth_ = 0;      // logical pixels added at the right
+
+  Box ShownPlace(const Box& place) const override { return {place.x, place.y, place.w + growth_, place.h}; }
+
+  // A one-line label whose text is wider than its window (a long mail
+  // address) grows into the free room beside it, so it is not cut; what
+  // still does not fit is drawn smaller (FittedLabelSize).
+  void Grow(const WindowState& state, const FltkFont& font) {
+    grownFrom_ = state.place.w;
+    int growth = 0;
+    const Scale& scale = GetScale();
+    if (box_->label() != nullptr && (style_ & SS_TYPEMASK) != SS_ICON) {
+      fl_font(font.face, font.size);
+      int width = 0;
+      int height = 0;
+      fl_measure(box_->label(), width, height, 1);
+      const int needed = scale.ToLogical(width + 2 * kFltkSideInset + scale.Factor() - 1);
+      const bool oneLine = scale.ToDesktop(state.place.h) < 2 * fl_height();
+      if (oneLine && needed > state.place.w) {
+        RECT self;
+        if (GetWindowRect(Handle(), &self)) {
+          growth = std::clamp(needed - state.place.w, 0, std::max(0, static_cast<int>(RightLimit(Handle()) - self.right)));
+        }
+      }
+    }
+    if (growth != growth_) {
+      growth_ = growth;
+      SyncWindow(state);
+    }
+  }
   std::optional<Colors> colors_;
   HICON icon_ = nullptr;
   std::unique_ptr<PlatformImage> image_;

@@ -5,6 +5,9 @@
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
 
+#include <FL/fl_draw.H>
+
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/gui/FltkOwnership.h"
@@ -53,11 +56,34 @@ class OwningTextDisplay : public Fl_Text_Display {
   Fl_Text_Buffer text_;
 };
 
+// A border box whose inside starts a little in from the left and the top,
+// so the text does not touch the frame (FLTK 1.3's text margins are fixed
+// pixels); one box type per scale.
+constexpr int kTextInsetLeft = 2;  // logical pixels, with the frame line
+constexpr int kTextInsetTop = 1;
+
+void DrawInsetBorder(int x, int y, int w, int h, Fl_Color color) {
+  fl_color(color);
+  fl_rectf(x, y, w, h);
+  fl_color(FL_BLACK);
+  fl_rect(x, y, w, h);
+}
+
+Fl_Boxtype InsetBorderBox(int factor) {
+  const int clamped = std::clamp(factor, 1, kMaxScale);
+  const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + clamped);
+  const int left = 1 + kTextInsetLeft * clamped;
+  const int top = 1 + kTextInsetTop * clamped;
+  Fl::set_boxtype(type, DrawInsetBorder, static_cast<uchar>(left), static_cast<uchar>(top),
+                  static_cast<uchar>(left + 1), static_cast<uchar>(top + 1));
+  return type;
+}
+
 class TextView : public View {
  public:
   TextView(HWND window, Fl_Group& frame, ViewContext& context)
       : View(window, context), display_(&AddChild<OwningTextDisplay>(frame, 0, 0, 1, 1)) {
-    display_->box(FL_BORDER_BOX);
+    display_->box(InsetBorderBox(GetScale().Factor()));
     display_->color(FL_WHITE);
     display_->scrollbar_width(GetScale().ScrollbarWidth());
     display_->onSelect = [this](int startByte, int endByte) {
