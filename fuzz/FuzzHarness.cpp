@@ -31,12 +31,16 @@ constexpr const char16_t* kParentClass = u"FuzzParent";
 constexpr int kScreenWidth = 240;
 constexpr int kScreenHeight = 320;
 
-// Removes the device root when the process ends normally; a crashed run
-// leaves it for the developer to look at.
+// Removes the device root when the process ends through its destructors;
+// libFuzzer ends without them, so scripts/fuzz.sh names a TMPDIR of its own
+// and removes that.
 struct RootFolder {
   fs::path path;
   RootFolder() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const char* tmp = std::getenv("TMPDIR");
+    const fs::path base = tmp != nullptr && *tmp != '\0'    ? fs::path(tmp)
+                          : fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
+                                                         : fs::temp_directory_path();
     std::string pattern = (base / "lectaria-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) Fail(__FILE__, __LINE__, "mkdtemp");
     path = pattern;

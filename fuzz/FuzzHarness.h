@@ -25,8 +25,8 @@ namespace lct::fuzz {
   } while (false)
 
 // The host folder that stands for the device's root during the run (below
-// /dev/shm when there is one, so writes cost no disk), created at the first
-// call and removed at exit.
+// TMPDIR when set, else below /dev/shm when there is one, so writes cost no
+// disk), created at the first call.
 const std::filesystem::path& DeviceRoot();
 
 // Writes `bytes` to the host file at `relative` below the device root,

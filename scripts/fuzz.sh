@@ -51,7 +51,7 @@ run_target() {
   local dict=()
   [ -f "$root/fuzz/dict/$name.dict" ] && dict=(-dict="$root/fuzz/dict/$name.dict")
   local status=0
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/fuzz/lectaria_fuzz_$name" "${dict[@]}" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
     -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/crashes/$name-" "$corpus" \
     >"$out/$name.log" 2>&1 || status=$?
@@ -59,6 +59,9 @@ run_target() {
 }
 
 mkdir -p "$out"
+# The targets' device folders; libFuzzer ends without removing them.
+scratch=$(mktemp -d /dev/shm/lectaria-fuzz-run-XXXXXX 2>/dev/null || mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 running=0
 for name in "${targets[@]}"; do
   rm -f "$out/$name.status"
