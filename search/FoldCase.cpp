@@ -1,41 +1,33 @@
 #include "search/FoldCase.h"
 
-#include <cstdint>
 #include <cstring>
 
 namespace lct {
 
 namespace {
 
-using Word = std::uint64_t;
+// Sixteen bytes folded at once, in the compilers' portable vector types
+// (SSE2 or NEON code): what the table does, for every byte of a block.
+using Block = unsigned char __attribute__((vector_size(16)));
 
-constexpr Word Repeat(unsigned char byte) {
-  return Word{0x0101010101010101u} * byte;
+Block Splat(unsigned char byte) {
+  Block block;
+  std::memset(&block, byte, sizeof block);
+  return block;
 }
 
-constexpr Word kHighBits = Repeat(0x80);
-constexpr Word kLowSeven = Repeat(0x7F);
-constexpr Word kCapitalIo = Repeat(0xA8);
-// Added to a byte's low seven bits, these set its high bit when the byte is
-// at least "A", and when it is past "Z"; neither sum carries into the next
-// byte.
-constexpr Word kFromA = Repeat(0x80 - 'A');
-constexpr Word kPastZ = Repeat(0x7F - 'Z');
-// Bit 5 of a byte, set by folding: "A" + 0x20 is "a", 0xC0 + 0x20 is 0xE0.
-constexpr int kHighToCaseBit = 2;
-
-bool HasByte(Word word, Word repeated) {
-  const Word v = word ^ repeated;
-  return ((v - Repeat(0x01)) & ~v & kHighBits) != 0;
-}
-
-// Eight bytes folded at once: A to Z (high bit clear) and 0xC0 to 0xDF (bits
-// 7 and 6 set, bit 5 clear) get bit 5. Capital Io is left to the table.
-Word FoldWord(Word word) {
-  const Word low = word & kLowSeven;
-  const Word ascii = (low + kFromA) & ~(low + kPastZ) & ~word & kHighBits;
-  const Word cyrillic = word & (word << 1) & ~(word << 2) & kHighBits;
-  return word | ((ascii | cyrillic) >> kHighToCaseBit);
+Block FoldBlock(Block block) {
+  constexpr unsigned char kCaseBit = 0x20;     // "A" + 0x20 is "a", 0xC0 + 0x20 is 0xE0
+  constexpr unsigned char kIoDistance = 0x10;  // 0xA8 to 0xB8
+  constexpr unsigned char kLatinLetters = 26;
+  constexpr unsigned char kCyrillicCapitals = 32;
+  constexpr unsigned char kFirstCyrillic = 0xC0;
+  constexpr unsigned char kCapitalIo = 0xA8;
+  // In unsigned bytes, b - first < count exactly for the bytes of a range.
+  const Block capital = reinterpret_cast<Block>((block - Splat('A')) < Splat(kLatinLetters)) |
+                        reinterpret_cast<Block>((block - Splat(kFirstCyrillic)) < Splat(kCyrillicCapitals));
+  const Block io = reinterpret_cast<Block>(block == Splat(kCapitalIo));
+  return block + ((capital & Splat(kCaseBit)) | (io & Splat(kIoDistance)));
 }
 
 }  // namespace
@@ -47,25 +39,35 @@ char* FoldCase(char* text) {
 
 std::size_t FoldCaseLength(char* text) {
   if (text == nullptr) return 0;
-  char* p = text;
-  for (; *p != '\0'; ++p) *p = FoldByte(*p);
-  return static_cast<std::size_t>(p - text);
+  const std::size_t length = std::strlen(text);
+  FoldCaseSpan(text, length);
+  return length;
 }
 
-void FoldCaseSpan(char* text, std::size_t length) {
-  if (text == nullptr) return;
-  std::size_t i = 0;
-  for (; i + sizeof(Word) <= length; i += sizeof(Word)) {
-    Word word;
-    std::memcpy(&word, text + i, sizeof word);
-    if (HasByte(word, kCapitalIo)) {
-      for (std::size_t k = 0; k < sizeof(Word); ++k) text[i + k] = FoldByte(text[i + k]);
-      continue;
-    }
-    word = FoldWord(word);
-    std::memcpy(text + i, &word, sizeof word);
+void FoldCaseSpan(char* text, std::size_t length) { FoldCaseCopy(text, text, length); }
+
+namespace {
+
+void FoldBlockAt(char* out, const char* in) {
+  Block block;
+  std::memcpy(&block, in, sizeof block);
+  block = FoldBlock(block);
+  std::memcpy(out, &block, sizeof block);
+}
+
+}  // namespace
+
+void FoldCaseCopy(char* out, const char* in, std::size_t length) {
+  if (out == nullptr || in == nullptr) return;
+  if (length < sizeof(Block)) {
+    for (std::size_t i = 0; i < length; ++i) out[i] = FoldByte(in[i]);
+    return;
   }
-  for (; i < length; ++i) text[i] = FoldByte(text[i]);
+  std::size_t i = 0;
+  for (; i + sizeof(Block) <= length; i += sizeof(Block)) FoldBlockAt(out + i, in + i);
+  // The rest as the last block of the text, which overlaps the one before:
+  // folding a folded byte again leaves it as it is.
+  if (i < length) FoldBlockAt(out + length - sizeof(Block), in + length - sizeof(Block));
 }
 
 }  // namespace lct

@@ -32,9 +32,12 @@ char* FoldCase(char* text);
 // Folds a terminated text in place and returns its length, in one pass.
 std::size_t FoldCaseLength(char* text);
 
-// Folds `length` bytes in place, as the table does, eight at a time where
-// none of them needs the table's rarer rows: the fold of every line of a
-// search.
+// Folds `length` bytes in place, as the table does, sixteen at a time: the
+// fold of every line of a search.
 void FoldCaseSpan(char* text, std::size_t length);
+
+// Folds `length` bytes of `in` into `out` (the same place, or one that does
+// not overlap it), so a line is copied and folded in one pass.
+void FoldCaseCopy(char* out, const char* in, std::size_t length);
 
 }  // namespace lct

@@ -30,25 +30,38 @@ TEST(FoldCase, EveryByte) {
   }
 }
 
-// The eight-at-a-time fold gives the table's bytes for every byte in every
-// place of a word, capital Io among them, and for every tail length.
+// The sixteen-at-a-time fold gives the table's bytes for every byte in
+// every place of a block, capital Io among them, and for every tail length.
 TEST(FoldCase, SpanFoldsAsTheTable) {
   std::string all;
   for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
-  for (std::size_t shift = 0; shift < 8; ++shift) {
+  for (std::size_t shift = 0; shift < 16; ++shift) {
     std::string text = std::string(shift, 'Q') + all + all;
     std::string expected = text;
     FoldCase(expected.data());
     FoldCaseSpan(text.data(), text.size());
     EXPECT_EQ(text, expected) << "shift " << shift;
   }
-  for (std::size_t length = 0; length <= 17; ++length) {
-    std::string text = Cp1251("ЁЛКА ЯБЛОНЯ HELLO").substr(0, length) + "XYZ";
+  for (std::size_t length = 0; length <= 33; ++length) {
+    std::string text = Cp1251("ЁЛКА ЯБЛОНЯ HELLO ЁЛКА ЯБЛОНЯ HELLO").substr(0, length) + "XYZ";
     std::string expected = text;
     FoldCase(expected.data());
     expected.replace(length, 3, "XYZ");  // past the length nothing changes
     FoldCaseSpan(text.data(), length);
     EXPECT_EQ(text, expected) << "length " << length;
+  }
+}
+
+TEST(FoldCase, CopyFoldsIntoAnotherPlaceAndLeavesTheSource) {
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  for (std::size_t length : {std::size_t{0}, std::size_t{5}, std::size_t{16}, std::size_t{37}, all.size()}) {
+    const std::string source = all.substr(all.size() - length);
+    std::string expected = source;
+    FoldCaseSpan(expected.data(), expected.size());
+    std::string out(length + 1, '#');
+    FoldCaseCopy(out.data(), source.data(), length);
+    EXPECT_EQ(out, expected + "#") << "length " << length;
   }
 }
 
