@@ -41,6 +41,7 @@ class GuiBackend : public Backend {
   void WindowCreated(HWND window) override;
   void WindowDestroyed(HWND window) override;
   void WindowShown(HWND window, bool shown) override;
+  void WindowChanged(HWND window) override { RepaintRequested(window); }
   int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption,
                      UINT flags) override;
   bool ShellExecute(const ShellRequest& request) override;

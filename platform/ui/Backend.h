@@ -44,6 +44,10 @@ struct Backend {
   virtual void WindowCreated(HWND /*window*/) {}
   virtual void WindowDestroyed(HWND /*window*/) {}
   virtual void WindowShown(HWND /*window*/, bool /*shown*/) {}
+  // The window's text or enabled state changed with no repaint asked for
+  // (a label set, a button disabled); a back end that draws shows it at its
+  // next paint.
+  virtual void WindowChanged(HWND /*window*/) {}
 
   // Shows a message box and returns the button chosen (IDOK).
   virtual int ShowMessageBox(HWND owner, std::u16string_view text, std::u16string_view caption,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/ui/Backend.h"
 #include "platform/ui/WindowInternal.h"
 
 namespace plat {
@@ -51,6 +52,7 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       // Into the text's own storage: a label rewritten at every verse of a
       // search allocates only when the text outgrows it.
       record->text.assign(detail::TextViewOf(reinterpret_cast<LPCWSTR>(lParam)));
+      CurrentBackend().WindowChanged(window);
       return TRUE;
     case WM_GETTEXT:
       return detail::CopyText(record->text, reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam));

@@ -97,6 +97,7 @@ BOOL EnableWindow(HWND window, BOOL enable) {
   } else {
     record->style |= WS_DISABLED;
   }
+  CurrentBackend().WindowChanged(window);
   SendMessageW(window, WM_ENABLE, enable != FALSE ? TRUE : FALSE, 0);
   return wasDisabled ? TRUE : FALSE;
 }
