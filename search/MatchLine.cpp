@@ -1,5 +1,6 @@
 #include "search/MatchLine.h"
 
+#include "search/ByteSearch.h"
 #include "search/FoldCase.h"
 
 namespace lct {
@@ -8,9 +9,7 @@ namespace {
 
 constexpr char kTokenSeparator = ' ';
 
-bool Contains(std::string_view line, std::string_view part) {
-  return line.find(part) != std::string_view::npos;
-}
+bool Contains(std::string_view line, std::string_view part) { return ContainsBytes(line, part); }
 
 // Calls `visit` for each token of `text` in order until it returns false;
 // returns the number of tokens visited.
