@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "library/Limits.h"
 
@@ -19,5 +20,17 @@ namespace lct {
 // Readers pass a buffer of kBookLineBytes; one of fewer than two bytes cannot
 // hold a line and gives nullptr.
 const char* NextTextLine(char* buffer, std::size_t capacity, const char* position);
+
+// The line NextTextLine would deliver into a buffer of `capacity` bytes,
+// found without copying it, in a text whose length is known: `end` is its
+// terminator, and no zero byte stands before it. `line` points into the
+// text, except for the LF of an empty line, which stands apart; `next` is
+// where the next line begins (`end` after the last). Needs position < end
+// and capacity >= 2.
+struct TextLineSpan {
+  std::string_view line;
+  const char* next;
+};
+TextLineSpan FindTextLine(std::size_t capacity, const char* position, const char* end);
 
 }  // namespace lct

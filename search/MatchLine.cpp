@@ -80,10 +80,9 @@ bool MatchLine(char* line, const SearchTokens& tokens, int mode) {
   return MatchLine(line, std::string_view(line).size(), tokens, mode);
 }
 
-bool MatchLine(char* line, std::size_t length, const SearchTokens& tokens, int mode) {
-  if (line == nullptr || !tokens.present()) return false;
-  FoldCaseSpan(line, length);
-  const std::string_view folded(line, length);
+namespace {
+
+bool MatchFoldedTokens(std::string_view folded, const SearchTokens& tokens, int mode) {
   auto visitTokens = [&](auto visit) {
     std::size_t i = 0;
     while (i < tokens.count()) {
@@ -92,6 +91,21 @@ bool MatchLine(char* line, std::size_t length, const SearchTokens& tokens, int m
     return i;
   };
   return MatchFolded(folded, tokens.text(), visitTokens, mode);
+}
+
+}  // namespace
+
+bool MatchLine(char* line, std::size_t length, const SearchTokens& tokens, int mode) {
+  if (line == nullptr || !tokens.present()) return false;
+  FoldCaseSpan(line, length);
+  return MatchFoldedTokens(std::string_view(line, length), tokens, mode);
+}
+
+bool FoldAndMatchLine(std::string_view source, char* line, const SearchTokens& tokens, int mode) {
+  if (line == nullptr || !tokens.present()) return false;
+  FoldCaseCopy(line, source.data(), source.size());
+  line[source.size()] = '\0';
+  return MatchFoldedTokens(std::string_view(line, source.size()), tokens, mode);
 }
 
 }  // namespace lct

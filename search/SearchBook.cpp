@@ -3,9 +3,10 @@
 //
 // This loop runs for every line of every book of a search, so it allocates
 // nothing per line and touches each byte of a line only a few times: the
-// copy into the line buffer, the two marker searches, the fold and the token
-// searches.
+// scan for its end, the two marker searches, the copy into the line buffer
+// that folds it, and the token searches.
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "platform/core/Strings.h"
 #include "reading/Tags.h"
 #include "reading/TextLine.h"
+#include "search/ByteSearch.h"
 #include "search/SearchRun.h"
 
 namespace lct {
@@ -52,10 +54,11 @@ class BookFile {
 };
 
 // The book text in a private heap of its own, which goes with all its memory
-// before the next book is opened.
+// before the next book is opened. The text ends at its first zero byte.
 struct BookText {
   plat::UniqueHeap heap;
   const char* text = nullptr;
+  std::size_t length = 0;
 };
 
 // One ReadFile of the whole file into size + slack zero bytes. False for a
@@ -76,6 +79,7 @@ bool ReadBook(const char16_t* path, BookText& book) {
   plat::DWORD read = 0;
   plat::ReadFile(file.Get(), block, size, &read, nullptr);
   book.text = static_cast<const char*>(block);
+  book.length = ::strnlen(book.text, size);
   return true;
 }
 
@@ -165,28 +169,31 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   const std::string_view chapterMarker(chapterSign);
   const std::string_view verseMarker(marker);
 
-  // NextTextLine terminates every line it delivers, and it delivers one for
-  // every rest that is not empty, so the buffer needs no clearing per line.
+  // The lines NextTextLine would deliver into the line buffer, found in the
+  // book text itself; each is copied into the buffer only by the fold of
+  // the match, which terminates it, so the buffer needs no clearing.
   char line[kBookLineBytes] = {};
   const char* rest = book.text;
-  while (rest != nullptr && *rest != '\0') {
-    rest = NextTextLine(line, sizeof line, rest);
-    if (line[0] != '\0') {
-      // The markers are looked for in the line as read, before MatchLine
-      // folds it; a line with both starts a chapter as its verse 1. A find
-      // in the terminated line is strstr's result (the empty marker is in
-      // every line), by a faster scan.
-      const std::string_view text(line);
-      if (text.find(chapterMarker) != std::string_view::npos) {
+  const char* const end = book.text + book.length;
+  while (rest != end) {
+    const TextLineSpan found = FindTextLine(sizeof line, rest, end);
+    rest = found.next;
+    const std::string_view text = found.line;
+    if (!text.empty()) {
+      // The markers are looked for in the line as read, before it is
+      // folded; a line with both starts a chapter as its verse 1. The line
+      // holds no zero byte, so a find in it is strstr's result (the empty
+      // marker is in every line).
+      if (ContainsBytes(text, chapterMarker)) {
         ++chapter;
         verse = 0;
         label.Show(chapter, 0);
       }
-      if (text.find(verseMarker) != std::string_view::npos) {
+      if (ContainsBytes(text, verseMarker)) {
         ++verse;
         label.Show(chapter, verse);
       }
-      if (MatchLine(line, text.size(), tokens, mode)) AddSearchResult(bookName, chapter, verse);
+      if (FoldAndMatchLine(text, line, tokens, mode)) AddSearchResult(bookName, chapter, verse);
     }
     if (PumpAndCheckCancel()) break;
   }

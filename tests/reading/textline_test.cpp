@@ -63,6 +63,26 @@ TEST_P(NextTextLineLines, DeliversLines) {
   EXPECT_EQ(SplitAll(c.text, c.capacity), c.lines);
 }
 
+// FindTextLine finds the same lines and next positions without a copy, in
+// a block of exactly the text and its terminator.
+TEST_P(NextTextLineLines, FindTextLineFindsTheSameLines) {
+  const LinesCase& c = GetParam();
+  const std::vector<char> text(c.text.c_str(), c.text.c_str() + c.text.size() + 1);
+  const char* end = text.data() + c.text.size();
+  std::vector<char> buffer(c.capacity);
+  std::vector<std::string> lines;
+  for (const char* position = text.data(); position != end;) {
+    const TextLineSpan found = FindTextLine(c.capacity, position, end);
+    ASSERT_EQ(found.next, NextTextLine(buffer.data(), c.capacity, position));
+    ASSERT_EQ(found.line, std::string_view(buffer.data()));
+    ASSERT_GT(found.next, position);
+    ASSERT_LE(found.next, end);
+    lines.emplace_back(found.line);
+    position = found.next;
+  }
+  EXPECT_EQ(lines, c.lines);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, NextTextLineLines, ::testing::ValuesIn(kLinesCases),
                          [](const auto& p) { return std::string(p.param.name); });
 

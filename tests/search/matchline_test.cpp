@@ -73,6 +73,13 @@ TEST_P(MatchTable, PlainAndPrepared) {
   std::string known = Cp1251(c.line);
   EXPECT_EQ(MatchLine(known.data(), known.size(), tokens, c.mode), c.match);
   EXPECT_EQ(known, folded);
+
+  // Copied from the book text into a line buffer that held a longer line.
+  const std::string source = Cp1251(c.line);
+  std::string buffer(source.size() + 8, '#');
+  EXPECT_EQ(FoldAndMatchLine(source, buffer.data(), tokens, c.mode), c.match);
+  EXPECT_EQ(std::string(buffer.c_str()), folded);
+  EXPECT_EQ(source, Cp1251(c.line)) << "the book text is left as it is";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MatchTable, ::testing::ValuesIn(kMatchCases),
@@ -85,6 +92,9 @@ TEST(MatchLine, MissingLineOrText) {
   EXPECT_FALSE(MatchLine(line.data(), SearchTokens(nullptr), SearchExactPhrase));
   EXPECT_EQ(line, "ABC") << "nothing is folded when there is nothing to match";
   EXPECT_FALSE(MatchLine(nullptr, SearchTokens("a"), SearchAllWords));
+  EXPECT_FALSE(FoldAndMatchLine("ABC", nullptr, SearchTokens("a"), SearchAllWords));
+  EXPECT_FALSE(FoldAndMatchLine("ABC", line.data(), SearchTokens(nullptr), SearchExactPhrase));
+  EXPECT_EQ(line, "ABC");
 }
 
 TEST(MatchLine, TokensSplitOnSpacesOnly) {
