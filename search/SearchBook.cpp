@@ -19,6 +19,7 @@
 #include "reading/Tags.h"
 #include "reading/TextLine.h"
 #include "search/ByteSearch.h"
+#include "search/PlaceText.h"
 #include "search/SearchRun.h"
 
 namespace lct {
@@ -94,50 +95,18 @@ void BuildVerseMarker(const char* verseSign, char (&marker)[kVerseMarkerBytes]) 
   marker[2 + length] = '\0';
 }
 
-// The progress label "%s %d:%d", rewritten at every marker of a book: the
-// name and its space are formatted once per book, and only the numbers after
-// them change. The whole label is cut to 255 characters, as the format's
-// output would be.
+// The progress label, rewritten at every marker of a book: only the numbers
+// after the name change.
 class PlaceLabel {
  public:
-  explicit PlaceLabel(const char16_t* bookName) {
-    prefix_ = static_cast<std::size_t>(plat::wsprintfW(label_, u"%s ", bookName));
-  }
-
-  void Show(int chapter, int verse) {
-    std::size_t at = prefix_;
-    at = Append(at, chapter);
-    at = Put(at, u':');
-    at = Append(at, verse);
-    label_[at] = u'\0';
-    SetProgressText(label_);
-  }
+  explicit PlaceLabel(const char16_t* bookName) : place_(text_, bookName) {}
+  PlaceLabel(const PlaceLabel&) = delete;
+  PlaceLabel& operator=(const PlaceLabel&) = delete;
+  void Show(int chapter, int verse) { SetProgressText(place_.Format(chapter, verse)); }
 
  private:
-  static constexpr std::size_t kLast = kLabelUnits - 1;
-
-  std::size_t Put(std::size_t at, char16_t unit) {
-    if (at < kLast) label_[at++] = unit;
-    return at;
-  }
-  std::size_t Append(std::size_t at, int number) {
-    constexpr std::size_t kDigits = 12;
-    char16_t digits[kDigits];
-    std::size_t count = 0;
-    // In unsigned arithmetic, so the most negative number has its digits too.
-    auto magnitude =
-        number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
-    do {
-      digits[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
-      magnitude /= 10;
-    } while (magnitude != 0);
-    if (number < 0) at = Put(at, u'-');
-    while (count > 0) at = Put(at, digits[--count]);
-    return at;
-  }
-
-  char16_t label_[kLabelUnits] = {};
-  std::size_t prefix_ = 0;
+  char16_t text_[kLabelUnits];
+  PlaceText place_;
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "app/base/AppWindows.h"
 #include "library/Limits.h"
-#include "platform/core/Format.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
+#include "search/PlaceText.h"
 #include "search/SearchRun.h"
 
 namespace lct {
@@ -11,8 +11,9 @@ namespace lct {
 // a name that holds spaces, digits and colons reads back whole. A line that
 // does not fit its 1023 characters is cut.
 bool AddSearchResult(const char16_t* bookName, int chapter, int verse) {
-  char16_t line[kTextUnits] = {};
-  plat::wsprintfW(line, u"%s %d:%d", bookName, chapter, verse);
+  // Terminated wherever the text ends, so the buffer needs no clearing.
+  char16_t line[kTextUnits];
+  PlaceText(line, bookName).Format(chapter, verse);
   plat::HWND list = App().SearchList;
   if (!plat::IsWindow(list)) return false;
   const plat::LRESULT at =
