@@ -24,6 +24,8 @@ namespace detail {
 
 bool BackendPollsInput() { return gBackendPolls; }
 
+Backend* InstalledBackend() { return gBackend; }
+
 }  // namespace detail
 
 }  // namespace plat

@@ -16,6 +16,10 @@
 
 #include "platform/ui/Window.h"
 
+namespace plat {
+struct Backend;
+}  // namespace plat
+
 namespace plat::detail {
 
 inline constexpr int kDefaultScreenWidth = 240;
@@ -136,6 +140,8 @@ std::u16string_view TextViewOf(LPCWSTR text);
 // The queue.
 void ResetQueue();
 bool BackendPollsInput();
+// The back end SetBackend installed, or null while the headless one runs.
+Backend* InstalledBackend();
 // Called when the queue is empty and the caller must wait: runs the next
 // scripted action or lets the back end wait for input. False once the
 // script has failed in report mode; in exit mode a failure ends the process.

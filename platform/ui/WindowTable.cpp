@@ -146,7 +146,8 @@ void RequestRepaint(WindowRecord& record) {
   system.repaintLog[system.repaintLogNext] = record.handle;
   system.repaintLogNext = (system.repaintLogNext + 1) % kRepaintLogCapacity;
   if (system.repaintLogSize < kRepaintLogCapacity) ++system.repaintLogSize;
-  CurrentBackend().RepaintRequested(record.handle);
+  // The headless back end draws nothing, so only an installed one is told.
+  if (Backend* backend = InstalledBackend()) backend->RepaintRequested(record.handle);
 }
 
 bool SameClassName(std::u16string_view a, std::u16string_view b) {
