@@ -25,12 +25,16 @@ constexpr std::size_t kMaxQueuedMessages = 10000;
 // that a tap during a search is handled at once, rarely enough that an empty
 // PeekMessageW stays a few nanoseconds.
 constexpr Clock::duration kInputPollPeriod = std::chrono::milliseconds(5);
+// Reading the clock costs as much as a search's work on a short line, so a
+// pump looks at it only at every so many empty peeks.
+constexpr unsigned kPeeksPerClockRead = 32;
 
 struct Queue {
   std::deque<MSG> messages;
   bool quitPending = false;
   WPARAM quitCode = 0;
   Clock::time_point lastPoll;
+  unsigned peeksSinceClock = 0;
   Clock::time_point start = Clock::now();
 };
 
@@ -71,6 +75,8 @@ bool Peep(MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove) {
 
 void MaybePollInput() {
   Queue& queue = TheQueue();
+  if (++queue.peeksSinceClock < kPeeksPerClockRead) return;
+  queue.peeksSinceClock = 0;
   Clock::time_point now = Clock::now();
   if (now - queue.lastPoll < kInputPollPeriod) return;
   queue.lastPoll = now;

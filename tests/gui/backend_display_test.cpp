@@ -12,6 +12,7 @@
 #include <FL/Fl_Tree.H>
 
 #include "tests/gui/backend_fixture.h"
+#include "platform/gui/views/ModelListBrowser.h"
 #include "platform/gui/MessageBoxView.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Gdi.h"
@@ -99,25 +100,36 @@ TEST_F(BackendTest, ListBoxFollowsItsItemsAndReportsATap) {
   SendMessageW(list, LB_ADDSTRING, 0, Text(u"@Псалтирь 22:1"));
   SendMessageW(list, LB_ADDSTRING, 0, Text(u"Бытие 1:1"));
   Pump();
-  auto* browser = WidgetOf<Fl_Hold_Browser>(list);
+  auto* browser = WidgetOf<gui::ModelListBrowser>(list);
   ASSERT_NE(browser, nullptr);
-  EXPECT_EQ(browser->size(), 2);
-  EXPECT_STREQ(browser->text(1), "@.@Псалтирь 22:1");
+  EXPECT_EQ(browser->Count(), 2);
+  EXPECT_EQ(browser->Line(0), u"@Псалтирь 22:1");  // drawn as it is, nothing escaped
   for (int i = 0; i < 100; ++i) {
     SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), Text(u"Исход 1:1"));
   }
   Pump();
-  EXPECT_EQ(browser->size(), 102);
+  EXPECT_EQ(browser->Count(), 102);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   SendMessageW(list, LB_ADDSTRING, 0, Text(u"one"));
   Pump();
-  EXPECT_EQ(browser->size(), 1);
-  EXPECT_STREQ(browser->text(1), "one");
-  browser->value(1);
-  Fl::e_number = FL_RELEASE;  // the callback acts on a release
-  browser->do_callback();
+  EXPECT_EQ(browser->Count(), 1);
+  EXPECT_EQ(browser->Line(0), u"one");
+  // A finger on the first line, as FLTK delivers it.
+  const std::vector<gui::DisplayedLine> lines = browser->DisplayedLines();
+  ASSERT_EQ(lines.size(), 1u);
+  Fl::e_x = lines[0].place.x + lines[0].place.w / 2;
+  Fl::e_y = lines[0].place.y + lines[0].place.h / 2;
+  browser->handle(FL_PUSH);
+  browser->handle(FL_RELEASE);
   Pump();
   EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(Commands(8).size(), 1u);
+  EXPECT_EQ(browser->ShownSelection(), 0);
+  // Below the last line a tap picks nothing.
+  Fl::e_y = lines[0].place.y + 3 * lines[0].place.h;
+  browser->handle(FL_PUSH);
+  browser->handle(FL_RELEASE);
+  Pump();
   EXPECT_EQ(Commands(8).size(), 1u);
 }
 

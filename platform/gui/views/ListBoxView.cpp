@@ -1,14 +1,16 @@
-// "LISTBOX": the items, the selected one and the top index from the model.
+// "LISTBOX": the lines, the selected one and the top index from the model.
 //
-// The items are compared with what the browser shows only when the list
-// asked for a repaint; a list that grew at its end (the search results)
-// gets only the new lines.
+// The lines are the model's own (ModelListBrowser): a list that grew at its
+// end, as the search results do, costs a paint nothing but the lines in
+// view; one changed otherwise starts afresh at its top.
 #include <FL/Fl.H>
+
+#include <cstdint>
 #include <map>
 
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
-#include "platform/gui/RowBrowser.h"
+#include "platform/gui/views/ModelListBrowser.h"
 #include "platform/gui/views/View.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SimInput.h"
@@ -20,39 +22,36 @@ namespace {
 class ListBoxView : public View {
  public:
   ListBoxView(HWND window, Fl_Group& frame, ViewContext& context)
-      : View(window, context), list_(&AddChild<RowBrowser>(frame, 0, 0, 1, 1)) {
+      : View(window, context), list_(&AddChild<ModelListBrowser>(frame, 0, 0, 1, 1)) {
+    list_->SetSource(window);
     list_->box(FL_BORDER_BOX);
     list_->color(FL_WHITE);
     list_->has_scrollbar(Fl_Browser_::VERTICAL);
     list_->scrollbar_size(GetScale().ScrollbarWidth());
-    list_->when(FL_WHEN_RELEASE_ALWAYS);
-    list_->callback(
-        [](Fl_Widget*, void* data) {
-          auto* view = static_cast<ListBoxView*>(data);
-          const int line = view->list_->value();
-          view->ShowSelection();  // the model decides what is selected
-          if (line > 0 && Fl::event() == FL_RELEASE) {
-            HWND handle = view->Handle();
-            view->Post([handle, line] { TapListItem(handle, line - 1); });
-          }
-        },
-        this);
+    list_->onTap = [this](int index) {
+      ShowSelection();  // the model decides what is selected
+      if (index >= 0) {
+        HWND handle = Handle();
+        Post([handle, index] { TapListItem(handle, index); });
+      }
+    };
   }
 
   Fl_Widget& Widget() override { return *list_; }
 
   void Describe(DumpLine& line, DumpWriter& items) override {
-    line.Int("sel", list_->value() - 1).Int("count", list_->size()).Int("top", list_->topline() - 1);
+    const int count = list_->Count();
+    line.Int("sel", list_->ShownSelection()).Int("count", count).Int("top", count > 0 ? list_->TopIndex() : -1);
     std::map<int, Box> displayed;
     const Box origin = ScreenPlaceOf(*list_);
     for (const DisplayedLine& shown : list_->DisplayedLines()) {
       displayed[shown.index] = {shown.place.x - list_->x() + origin.x, shown.place.y - list_->y() + origin.y,
                                 shown.place.w, shown.place.h};
     }
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
       DumpLine item("item");
-      item.Int("index", static_cast<long long>(i)).Text("text", shown_[i]);
-      if (auto found = displayed.find(static_cast<int>(i)); found != displayed.end()) {
+      item.Int("index", i).Text("text", list_->Line(i));
+      if (auto found = displayed.find(i); found != displayed.end()) {
         item.Place("place", found->second);
       }
       items.Add(item);
@@ -71,13 +70,19 @@ class ListBoxView : public View {
       list_->textsize(font.size);
       changed = true;
     }
-    if (dirty || first_) {
+    if (dirty || first_ || model->Count() != shownCount_ || model->reshapes != shownReshapes_) {
+      const bool reshaped = first_ || model->reshapes != shownReshapes_ || model->Count() < shownCount_;
       first_ = false;
-      changed = SyncItems(*model) || changed;
+      shownReshapes_ = model->reshapes;
+      shownCount_ = model->Count();
+      list_->Refresh(reshaped);
+      if (reshaped) {
+        shownTop_ = -1;
+      }
       if (model->topIndex != shownTop_) {
         shownTop_ = model->topIndex;
         if (model->Valid(shownTop_)) {
-          list_->topline(shownTop_ + 1);
+          list_->ShowTop(shownTop_);
         }
       }
       ShowSelection();
@@ -89,42 +94,15 @@ class ListBoxView : public View {
   }
 
  private:
-  RowBrowser* list_;
-  std::vector<std::u16string> shown_;
+  ModelListBrowser* list_;
+  std::uint64_t shownReshapes_ = 0;
+  int shownCount_ = 0;
   int shownTop_ = -1;
   bool first_ = true;
 
-  bool SyncItems(const ListBoxModel& model) {
-    std::size_t same = 0;
-    const std::size_t count = model.items.size();
-    while (same < count && same < shown_.size() && model.items[same].text == shown_[same]) {
-      ++same;
-    }
-    if (same == count && same == shown_.size()) {
-      return false;
-    }
-    // Lines after the common start go, then the model's rest is added.
-    while (shown_.size() > same) {
-      list_->remove(static_cast<int>(shown_.size()));
-      shown_.pop_back();
-    }
-    for (std::size_t i = same; i < count; ++i) {
-      shown_.push_back(model.items[i].text);
-      list_->add(FltkLabel(shown_.back(), LabelUse::kBrowserLine).c_str());
-    }
-    return true;
-  }
-
   void ShowSelection() {
     const auto* model = GetModel<ListBoxModel>(Handle());
-    const int line = model != nullptr && model->Valid(model->selection) ? model->selection + 1 : 0;
-    if (list_->value() != line) {
-      if (line == 0) {
-        list_->deselect();
-      } else {
-        list_->value(line);
-      }
-    }
+    list_->ShowSelection(model != nullptr ? model->selection : -1);
   }
 };
 

@@ -10,6 +10,7 @@ int ItemListModel::Insert(int index, std::u16string_view text) {
   if (index < -1 || index > Count()) return -1;
   if (Count() >= kMaxListItems) return -2;
   if (index == -1) index = Count();
+  if (index < Count()) ++reshapes;
   items.insert(items.begin() + index, ListItem{std::u16string(text), 0});
   if (selection >= index) ++selection;
   return index;
@@ -25,6 +26,7 @@ int ItemListModel::InsertSorted(std::u16string_view text) {
 
 int ItemListModel::Erase(int index) {
   if (!Valid(index)) return -1;
+  ++reshapes;
   items.erase(items.begin() + index);
   if (selection == index) {
     selection = -1;
@@ -35,6 +37,7 @@ int ItemListModel::Erase(int index) {
 }
 
 void ItemListModel::Clear() {
+  ++reshapes;
   items.clear();
   selection = -1;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,6 +49,9 @@ struct ListItem {
 struct ItemListModel : ControlModel {
   std::vector<ListItem> items;
   int selection = -1;
+  // Counts every change to the items but an append at the end, so a view
+  // that saw this count last has to add only the items after its own.
+  std::uint64_t reshapes = 0;
 
   int Count() const { return static_cast<int>(items.size()); }
   bool Valid(int index) const { return index >= 0 && index < Count(); }
