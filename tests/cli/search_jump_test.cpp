@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/search/Cp1251.h"
+#include "tests/support/Cp1251.h"
 
 namespace {
 

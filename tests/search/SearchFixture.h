@@ -35,7 +35,7 @@
 #include "search/JumpToResult.h"
 #include "search/SearchOptions.h"
 #include "search/SearchRun.h"
-#include "tests/search/Cp1251.h"
+#include "tests/support/Cp1251.h"
 
 namespace search_test {
 

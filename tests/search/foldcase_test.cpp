@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tests/search/Cp1251.h"
+#include "tests/support/Cp1251.h"
 
 namespace lct {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "search/FoldCase.h"
-#include "tests/search/Cp1251.h"
+#include "tests/support/Cp1251.h"
 
 namespace lct {
 namespace {
