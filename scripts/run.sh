@@ -1,11 +1,34 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs Lectaria on its sample modules.
+# Sets up, builds and starts Lectaria on its sample modules.
+# Usage: scripts/run.sh [--screen WxH] [--scale N]
+# Without a display it says so and shows the samples through lectaria-cli.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The King James and World English Bibles become sample modules in the build.
 bash "$root/scripts/deps.sh" sword-text-kjv sword-text-web
 bash "$root/scripts/build.sh" "$root/build"
 
-bash "$root/scripts/show-samples.sh" "$root/build"
-echo
-echo "The desktop program: $root/build/app/lectaria [FOLDER]"
+program="$root/build/app/lectaria"
+without_display() {
+  echo
+  echo "$1"
+  echo "Here is what it would show, through lectaria-cli:"
+  bash "$root/scripts/show-samples.sh" "$root/build"
+  echo
+  echo "On a desktop, start it with: $program"
+  echo "(or without one, under Xvfb: xvfb-run -a $program)"
+}
+
+if [ -z "${DISPLAY:-}" ]; then
+  without_display "No display here (DISPLAY is not set), so the desktop program cannot open its screen."
+  exit 0
+fi
+# The sample modules lie below the program's folder, where it looks first.
+echo "Starting $program on the sample modules"
+status=0
+"$program" "$@" || status=$?
+if [ "$status" -eq 1 ]; then
+  without_display "The desktop program could not open its screen on the display \"$DISPLAY\" (see above)."
+  exit 0
+fi
+exit "$status"

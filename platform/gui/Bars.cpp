@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/gui/FitText.h"
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
 #include "platform/gui/Palette.h"
@@ -22,21 +23,7 @@ constexpr int kPanelButtonWidth = 30;
 
 // Text drawn as it is, cut with an ellipsis when it does not fit.
 void DrawFitted(const std::string& text, int x, int baseline, int width) {
-  if (fl_width(text.c_str()) <= width) {
-    fl_draw(text.c_str(), x, baseline);
-    return;
-  }
-  static constexpr const char* kEllipsis = "\xE2\x80\xA6";
-  const double room = width - fl_width(kEllipsis);
-  std::size_t end = text.size();
-  while (end > 0 && fl_width(text.c_str(), static_cast<int>(end)) > room) {
-    // Step back one UTF-8 character.
-    do {
-      --end;
-    } while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
-  }
-  const std::string cut = text.substr(0, end) + kEllipsis;
-  fl_draw(cut.c_str(), x, baseline);
+  fl_draw(FitToWidth(text, width).c_str(), x, baseline);
 }
 
 int Baseline(int y, int h) { return y + (h + fl_height()) / 2 - fl_descent(); }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/gui/FitText.h"
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
 #include "platform/gui/Palette.h"
@@ -19,6 +20,8 @@ constexpr int kSeparatorHeight = 5;
 constexpr int kTickColumn = 14;     // room for the tick of a checked row
 constexpr int kTextMargin = 8;
 constexpr int kBorder = 1;
+// Desktop pixels FLTK's browser keeps about a line's text.
+constexpr int kBrowserTextInset = 6;
 
 }  // namespace
 
@@ -114,6 +117,17 @@ void DropListWindow::PlaceNear(const Box& anchor, const Box& bounds, int width, 
   const Box place = PlacePopup(anchor, bounds, width, wanted, false);
   resize(place.x, place.y, place.w, place.h);
   list_.resize(0, 0, place.w, place.h);
+  // A line longer than the list ends in an ellipsis rather than being cut.
+  const bool scrolls = list_.full_height() + frame > place.h;
+  const int room = place.w - Fl::box_dw(list_.box()) - (scrolls ? list_.scrollbar_size() : 0) - kBrowserTextInset;
+  fl_font(list_.textfont(), list_.textsize());
+  for (std::size_t line = 0; line < items_.size(); ++line) {
+    const std::string whole = ToUtf8(items_[line]);
+    const std::string fitted = FitToWidth(whole, room);
+    if (fitted != whole) {
+      list_.text(static_cast<int>(line) + 1, EscapeUtf8(fitted, LabelUse::kBrowserLine).c_str());
+    }
+  }
   // The chosen item in view; a list that fits stays at its top, as centring
   // it would scroll past the end.
   if (selected_ >= 0 && list_.full_height() + frame > place.h) {

@@ -5,6 +5,7 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_draw.H>
 
+#include "platform/gui/FitText.h"
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
 #include "platform/gui/views/View.h"
@@ -44,7 +45,8 @@ class DropField : public Fl_Widget {
     fl_polygon(cx - half, cy - half / 2, cx + half, cy - half / 2, cx, cy + half / 2);
     fl_font(face, size);
     fl_push_clip(x() + margin, y(), w() - arrowWidth - margin, h());
-    fl_draw(text.c_str(), x() + margin, y() + (h() + fl_height()) / 2 - fl_descent());
+    const std::string shown = FitToWidth(text, w() - arrowWidth - 2 * margin);
+    fl_draw(shown.c_str(), x() + margin, y() + (h() + fl_height()) / 2 - fl_descent());
     fl_pop_clip();
   }
   int handle(int event) override {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "platform/gui/FitText.h"
 #include "platform/gui/LabelText.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
@@ -118,9 +119,9 @@ int ModelListBrowser::full_height() const { return Count() * RowHeight(); }
 
 int ModelListBrowser::incr_height() const { return RowHeight(); }
 
-void ModelListBrowser::item_draw(void* item, int x, int y, int /*w*/, int h) const {
-  const std::string text = ToUtf8(Line(IndexOf(item)));
+void ModelListBrowser::item_draw(void* item, int x, int y, int w, int h) const {
   fl_font(textfont(), textsize());
+  const std::string text = FitToWidth(ToUtf8(Line(IndexOf(item))), w - 2 * kTextLeft);
   const bool selected = item == selection();
   Fl_Color ink = selected ? fl_contrast(textcolor(), selection_color()) : textcolor();
   if (!active_r()) {
