@@ -3,45 +3,32 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <string>
 #include <string_view>
 
-#include "platform/core/DevicePath.h"
 #include "platform/core/FaultInjection.h"
+#include "tests/support/TempDevice.h"
 
 namespace plat::testing {
 
 class DeviceFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lectaria-core-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    ASSERT_TRUE(SetDeviceRoot(root_.string()));
+    ASSERT_TRUE(device_.Create("lectaria-core"));
+    root_ = device_.root();
     ResetFaults();
   }
 
-  void TearDown() override {
-    ResetFaults();
-    ResetDeviceRoot();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  void TearDown() override { ResetFaults(); }
 
   // Host path of a relative path below the root.
-  std::filesystem::path Host(std::string_view relative) const { return root_ / relative; }
+  std::filesystem::path Host(std::string_view relative) const { return device_.Host(relative); }
 
   void MakeFolder(std::string_view relative) const { std::filesystem::create_directories(Host(relative)); }
 
-  void WriteFile(std::string_view relative, std::string_view bytes) const {
-    std::filesystem::create_directories(Host(relative).parent_path());
-    std::ofstream out(Host(relative), std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  void WriteFile(std::string_view relative, std::string_view bytes) const { device_.WriteFile(relative, bytes); }
 
+  lct::test::TempDevice device_;
   std::filesystem::path root_;
 };
 

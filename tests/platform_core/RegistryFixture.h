@@ -3,18 +3,19 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Registry.h"
+#include "tests/support/Files.h"
+#include "tests/support/SavedVariable.h"
+#include "tests/support/TempDevice.h"
 
 namespace plat::testing {
 
@@ -34,25 +35,7 @@ class ScopedKey {
   HKEY key_ = nullptr;
 };
 
-class SavedVariable {
- public:
-  explicit SavedVariable(const char* name) : name_(name) {
-    if (const char* v = std::getenv(name)) value_ = v;
-  }
-  SavedVariable(const SavedVariable&) = delete;
-  SavedVariable& operator=(const SavedVariable&) = delete;
-  ~SavedVariable() {
-    if (value_) {
-      setenv(name_, value_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> value_;
-};
+using lct::test::SavedVariable;
 
 inline LONG SetDword(HKEY key, const char16_t* name, DWORD value) {
   return RegSetValueExW(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
@@ -75,10 +58,8 @@ inline std::optional<DWORD> QueryDword(HKEY key, const char16_t* name) {
 class RegistryFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lectaria-registry-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    ASSERT_FALSE(store_.path().empty());
+    folder_ = store_.path();
     setenv("LECTARIA_CONFIG_DIR", folder_.c_str(), 1);
     ResetFaults();
     ResetRegistryForTesting();
@@ -87,22 +68,16 @@ class RegistryFixture : public ::testing::Test {
   void TearDown() override {
     ResetFaults();
     ResetRegistryForTesting();
+    // A test may have locked the folder; it goes only when it can be entered.
     std::error_code ignored;
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(folder_, ignored);
   }
 
   std::filesystem::path StoreFile() const { return folder_ / "registry.txt"; }
 
-  std::string ReadStoreFile() const {
-    std::ifstream in(StoreFile(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string ReadStoreFile() const { return lct::test::ReadHostFile(StoreFile()); }
 
-  void WriteStoreFile(std::string_view bytes) const {
-    std::ofstream out(StoreFile(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  void WriteStoreFile(std::string_view bytes) const { lct::test::WriteHostFile(StoreFile(), bytes); }
 
   // HKEY_CURRENT_USER\SOFTWARE\LCT, created when missing.
   LONG CreateLct(ScopedKey& lct, DWORD* disposition = nullptr) {
@@ -124,8 +99,9 @@ class RegistryFixture : public ::testing::Test {
     return QueryDword(key.get(), name);
   }
 
-  std::filesystem::path folder_;
   SavedVariable savedFolder_{"LECTARIA_CONFIG_DIR"};
+  lct::test::TempFolder store_{"lectaria-registry"};
+  std::filesystem::path folder_;
 };
 
 }  // namespace plat::testing
