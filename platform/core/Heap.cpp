@@ -1,9 +1,9 @@
 #include "platform/core/Heap.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <unordered_map>
 
 #include "platform/core/FaultInjection.h"
@@ -15,17 +15,21 @@ namespace {
 
 constexpr SIZE_T kInvalidSize = static_cast<SIZE_T>(-1);
 
-// Uncleared storage, or null when memory ran out.
-std::unique_ptr<BYTE[]> NewStorage(SIZE_T capacity) {
-  try {
-    return std::make_unique_for_overwrite<BYTE[]>(capacity);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
+struct FreeStorage {
+  void operator()(BYTE* storage) const { std::free(storage); }
+};
+using Storage = std::unique_ptr<BYTE, FreeStorage>;
+
+// Storage of `capacity` bytes, cleared or not, or null when memory ran out.
+// Cleared storage comes from calloc: a large block is fresh pages that the
+// system gives zeroed, so they are not written twice (a book of a search is
+// read into one).
+Storage NewStorage(SIZE_T capacity, bool cleared) {
+  return Storage(static_cast<BYTE*>(cleared ? std::calloc(capacity, 1) : std::malloc(capacity)));
 }
 
 struct Block {
-  std::unique_ptr<BYTE[]> storage;
+  Storage storage;
   SIZE_T size = 0;
   SIZE_T capacity = 0;
 };
@@ -46,17 +50,17 @@ class HeapObject final : public HandleObject {
     return maximum_ == 0 || used_ - oldCapacity + newCapacity <= maximum_;
   }
 
-  // A new block; its bytes are not cleared.
-  BYTE* Allocate(SIZE_T size) {
+  // A new block, its bytes cleared or not.
+  BYTE* Allocate(SIZE_T size, bool cleared) {
     if (!Fits(0, size)) return nullptr;
     // At least one byte, so a block of 0 bytes still has its own address.
     SIZE_T capacity = std::max<SIZE_T>(size, 1);
-    std::unique_ptr<BYTE[]> storage = NewStorage(capacity);
+    Storage storage = NewStorage(capacity, cleared);
     if (!storage) return nullptr;
     return Adopt(std::move(storage), size, capacity);
   }
 
-  BYTE* Adopt(std::unique_ptr<BYTE[]> storage, SIZE_T size, SIZE_T capacity) {
+  BYTE* Adopt(Storage storage, SIZE_T size, SIZE_T capacity) {
     BYTE* data = storage.get();
     blocks_.emplace(data, Block{std::move(storage), size, capacity});
     used_ += capacity;
@@ -109,12 +113,12 @@ BOOL HeapDestroy(HANDLE heap) {
 LPVOID HeapAlloc(HANDLE heap, DWORD flags, SIZE_T bytes) {
   HeapObject* object = LookUpHeap(heap);
   if (!object) return nullptr;
-  BYTE* data = ShouldFail(FaultPoint::HeapAlloc) ? nullptr : object->Allocate(bytes);
+  const bool cleared = (flags & HEAP_ZERO_MEMORY) != 0;
+  BYTE* data = ShouldFail(FaultPoint::HeapAlloc) ? nullptr : object->Allocate(bytes, cleared);
   if (!data) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  if (flags & HEAP_ZERO_MEMORY) std::memset(data, 0, bytes);
   return data;
 }
 
@@ -142,7 +146,7 @@ LPVOID HeapReAlloc(HANDLE heap, DWORD flags, LPVOID memory, SIZE_T bytes) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }
-  std::unique_ptr<BYTE[]> storage = NewStorage(bytes);
+  Storage storage = NewStorage(bytes, false);
   if (!storage) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;

@@ -38,6 +38,28 @@ TEST_F(HeapTest, ZeroFillAndSize) {
   EXPECT_EQ(HeapBlockCount(heap.get()), 6u);
 }
 
+// Memory written and freed, in a heap destroyed since, comes back cleared
+// when a new block asks for zeroes, small and large alike.
+TEST_F(HeapTest, ZeroFillAlsoClearsReusedMemory) {
+  for (SIZE_T size : {SIZE_T{64}, SIZE_T{300000}}) {
+    for (int round = 0; round < 3; ++round) {
+      UniqueHeap heap(HeapCreate(0, 0, 0));
+      ASSERT_TRUE(heap);
+      void* block = HeapAlloc(heap.get(), HEAP_ZERO_MEMORY, size);
+      ASSERT_NE(block, nullptr);
+      EXPECT_TRUE(AllBytesAre(block, size, 0)) << size << " round " << round;
+      std::memset(block, 0xAB, size);
+      void* dirty = HeapAlloc(heap.get(), 0, size);
+      ASSERT_NE(dirty, nullptr);
+      std::memset(dirty, 0xCD, size);
+      EXPECT_TRUE(HeapFree(heap.get(), 0, dirty));
+      void* again = HeapAlloc(heap.get(), HEAP_ZERO_MEMORY, size);
+      ASSERT_NE(again, nullptr);
+      EXPECT_TRUE(AllBytesAre(again, size, 0)) << size << " round " << round;
+    }
+  }
+}
+
 TEST_F(HeapTest, ReAllocKeepsDataAndZeroesGrowth) {
   HANDLE heap = HeapCreate(0, 0, 0);
   auto* block = static_cast<BYTE*>(HeapAlloc(heap, HEAP_ZERO_MEMORY, 100));
