@@ -36,18 +36,12 @@ bool AcceptsInput(HWND control) {
   return true;
 }
 
-std::optional<LRESULT> HandleCommonMessage(HWND control, ControlModel& model, UINT message,
-                                           WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_SETFONT:
-      model.font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(static_cast<std::uintptr_t>(lParam))) InvalidateRect(control, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(model.font);
-    default:
-      return std::nullopt;
-  }
+LRESULT HandleFontMessage(HWND control, ControlModel& model, UINT message, WPARAM wParam,
+                          LPARAM lParam) {
+  if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(model.font);
+  model.font = reinterpret_cast<HFONT>(wParam);
+  if (LOWORD(static_cast<std::uintptr_t>(lParam))) InvalidateRect(control, nullptr, TRUE);
+  return 0;
 }
 
 std::u16string_view CreationText(LPARAM createStruct) {

@@ -29,8 +29,14 @@ LRESULT NotifyParent(HWND control, NMHDR& header, int code);
 bool AcceptsInput(HWND control);
 
 // WM_SETFONT and WM_GETFONT, the same for every control.
-std::optional<LRESULT> HandleCommonMessage(HWND control, ControlModel& model, UINT message,
-                                           WPARAM wParam, LPARAM lParam);
+LRESULT HandleFontMessage(HWND control, ControlModel& model, UINT message, WPARAM wParam,
+                          LPARAM lParam);
+// Inline, so the many other messages a control gets cost one comparison.
+inline std::optional<LRESULT> HandleCommonMessage(HWND control, ControlModel& model, UINT message,
+                                                  WPARAM wParam, LPARAM lParam) {
+  if (message != WM_SETFONT && message != WM_GETFONT) return std::nullopt;
+  return HandleFontMessage(control, model, message, wParam, lParam);
+}
 
 // True when a test switch says this creation is to fail (counts it).
 bool CreationShouldFail(HWND control, LPCWSTR className);

@@ -67,6 +67,9 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     SetWindowModel(window, std::move(model));
     return 0;
   }
+  // The text is the window's own, as for any window; a label rewritten at
+  // every verse of a search goes there without looking at the model.
+  if (message == WM_SETTEXT) return DefWindowProcW(window, message, wParam, lParam);
   auto* model = GetModel<StaticModel>(window);
   if (!model) return DefWindowProcW(window, message, wParam, lParam);
   if (auto result = HandleCommonMessage(window, *model, message, wParam, lParam)) return *result;
