@@ -1,5 +1,7 @@
 #include "search/PlaceText.h"
 
+#include <algorithm>
+
 namespace lct {
 
 namespace {
@@ -18,10 +20,12 @@ PlaceText::PlaceText(std::span<char16_t> buffer, const char16_t* bookName) : buf
 }
 
 const char16_t* PlaceText::Format(int chapter, int verse) {
-  std::size_t at = PutNumber(prefix_, chapter);
-  at = Put(at, u':');
-  at = PutNumber(at, verse);
-  buffer_[at] = u'\0';
+  if (!haveChapter_ || chapter != chapter_) {
+    verseAt_ = Put(PutNumber(prefix_, chapter), u':');
+    chapter_ = chapter;
+    haveChapter_ = true;
+  }
+  buffer_[PutNumber(verseAt_, verse)] = u'\0';
   return buffer_.data();
 }
 
@@ -31,17 +35,22 @@ std::size_t PlaceText::Put(std::size_t at, char16_t unit) {
 }
 
 std::size_t PlaceText::PutNumber(std::size_t at, int number) {
-  char16_t digits[kMaxDigits];
-  std::size_t count = 0;
+  // The sign and the digits from the end of a scratch buffer, then as many
+  // of them as fit.
+  char16_t units[kMaxDigits + 1];
+  std::size_t first = sizeof units / sizeof units[0];
   // In unsigned arithmetic, so the most negative number has its digits too.
   unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
   do {
-    digits[count++] = static_cast<char16_t>(u'0' + magnitude % kDecimalBase);
+    units[--first] = static_cast<char16_t>(u'0' + magnitude % kDecimalBase);
     magnitude /= kDecimalBase;
   } while (magnitude != 0);
-  if (number < 0) at = Put(at, u'-');
-  while (count > 0) at = Put(at, digits[--count]);
-  return at;
+  if (number < 0) units[--first] = u'-';
+  const std::size_t room = buffer_.size() - 1 - at;  // at < buffer_.size() always
+  std::size_t count = sizeof units / sizeof units[0] - first;
+  if (count > room) count = room;
+  std::copy_n(units + first, count, buffer_.data() + at);
+  return at + count;
 }
 
 }  // namespace lct

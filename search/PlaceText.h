@@ -8,8 +8,9 @@
 namespace lct {
 
 // Writes what wsprintfW writes for "%s %d:%d" into a buffer (cut at its
-// size - 1 units and terminated), with the name and its space written once,
-// so the many places of one book only rewrite their numbers.
+// size - 1 units and terminated), with the name and its space written once
+// and the chapter with its colon once per chapter, so the many places of
+// one book mostly rewrite only the verse.
 class PlaceText {
  public:
   // The buffer must hold at least the terminator; a null name prints
@@ -24,7 +25,10 @@ class PlaceText {
   std::size_t PutNumber(std::size_t at, int number);
 
   std::span<char16_t> buffer_;
-  std::size_t prefix_ = 0;
+  std::size_t prefix_ = 0;  // where the chapter starts
+  std::size_t verseAt_ = 0;  // where the verse of chapter_ starts
+  int chapter_ = 0;
+  bool haveChapter_ = false;
 };
 
 }  // namespace lct

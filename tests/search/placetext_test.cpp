@@ -25,7 +25,11 @@ TEST(PlaceText, WritesWhatTheFormatWrites) {
       {u"Бытие", 1},    {u"Бытие", 3},       {u"Бытие", 6},           {u"Бытие", 7},
       {u"Бытие", 8},    {u"Бытие", 9},       {longName.c_str(), 256}, {longName.c_str(), 1024},
   };
-  const int numbers[][2] = {{0, 0}, {3, 16}, {-1, 0}, {150, 176}, {INT_MIN, INT_MAX}, {12345, -7}};
+  // A book's places in order, the same chapter with shorter and longer
+  // verses among them, then others of every kind.
+  const int numbers[][2] = {{0, 0},     {5, 9},   {5, 10},           {5, 9},      {6, 1},
+                            {5, 123},   {3, 16},  {-1, 0},           {150, 176},  {150, 1},
+                            {INT_MIN, INT_MAX},   {INT_MIN, 2},      {12345, -7}};
   for (const PlaceCase& c : cases) {
     std::vector<char16_t> buffer(c.units, u'#');
     PlaceText place(buffer, c.name);
