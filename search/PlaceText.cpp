@@ -1,7 +1,5 @@
 #include "search/PlaceText.h"
 
-#include <algorithm>
-
 namespace lct {
 
 namespace {
@@ -35,22 +33,33 @@ std::size_t PlaceText::Put(std::size_t at, char16_t unit) {
 }
 
 std::size_t PlaceText::PutNumber(std::size_t at, int number) {
-  // The sign and the digits from the end of a scratch buffer, then as many
-  // of them as fit.
-  char16_t units[kMaxDigits + 1];
-  std::size_t first = sizeof units / sizeof units[0];
   // In unsigned arithmetic, so the most negative number has its digits too.
   unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+  std::size_t length = 1;
+  for (unsigned rest = magnitude; rest >= kDecimalBase; rest /= kDecimalBase) ++length;
+  if (number < 0) ++length;
+  const std::size_t room = buffer_.size() - 1 - at;  // at < buffer_.size() always
+  if (length > room) {
+    // Cut: the first digits that fit, one at a time.
+    char16_t units[kMaxDigits + 1];
+    std::size_t i = length;
+    do {
+      units[--i] = static_cast<char16_t>(u'0' + magnitude % kDecimalBase);
+      magnitude /= kDecimalBase;
+    } while (magnitude != 0);
+    if (number < 0) units[0] = u'-';
+    for (i = 0; i < room; ++i) buffer_[at + i] = units[i];
+    return at + room;
+  }
+  // Written in place from the last digit back.
+  const std::size_t end = at + length;
+  std::size_t i = end;
   do {
-    units[--first] = static_cast<char16_t>(u'0' + magnitude % kDecimalBase);
+    buffer_[--i] = static_cast<char16_t>(u'0' + magnitude % kDecimalBase);
     magnitude /= kDecimalBase;
   } while (magnitude != 0);
-  if (number < 0) units[--first] = u'-';
-  const std::size_t room = buffer_.size() - 1 - at;  // at < buffer_.size() always
-  std::size_t count = sizeof units / sizeof units[0] - first;
-  if (count > room) count = room;
-  std::copy_n(units + first, count, buffer_.data() + at);
-  return at + count;
+  if (number < 0) buffer_[at] = u'-';
+  return end;
 }
 
 }  // namespace lct
