@@ -52,7 +52,8 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       // Into the text's own storage: a label rewritten at every verse of a
       // search allocates only when the text outgrows it.
       record->text.assign(detail::TextViewOf(reinterpret_cast<LPCWSTR>(lParam)));
-      CurrentBackend().WindowChanged(window);
+      // Headless nothing is drawn, so only an installed back end is told.
+      if (Backend* backend = detail::InstalledBackend()) backend->WindowChanged(window);
       return TRUE;
     case WM_GETTEXT:
       return detail::CopyText(record->text, reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam));
