@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +16,8 @@
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/HeadlessWindows.h"
+#include "tests/support/ShellRecords.h"
 
 namespace shelltest {
 
@@ -54,11 +55,8 @@ inline plat::LRESULT MainProc(plat::HWND window, plat::UINT message, plat::WPARA
 }
 
 inline void ResetAll() {
-  plat::ResetWindowSystem();
+  lct::test::ResetShellRecords();
   plat::ResetResources();
-  plat::ResetControlTestSwitches();
-  lct::ResetProgress();
-  lct::ResetAppWindows();
   MainMessages().clear();
   MainHook() = nullptr;
 }
@@ -69,53 +67,21 @@ class ShellBaseTest : public ::testing::Test {
     ResetAll();
     plat::SetScriptFailureMode(plat::ScriptFailureMode::Report);
     lct::RegisterAppResources(nullptr);
-    plat::WNDCLASSW wc;
-    wc.lpfnWndProc = MainProc;
-    wc.lpszClassName = kMainClass;
-    ASSERT_NE(plat::RegisterClassW(&wc), 0);
   }
   void TearDown() override { ResetAll(); }
 
   // The main window, recorded as the real start-up records it.
   static plat::HWND MakeMainWindow() {
-    plat::HWND main = plat::CreateWindowExW(0, kMainClass, u"Lectaria", plat::WS_VISIBLE, plat::CW_USEDEFAULT,
-                                            plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, plat::CW_USEDEFAULT,
-                                            nullptr, nullptr, nullptr, nullptr);
+    plat::HWND main = lct::test::MakeMainWindow(kMainClass, MainProc);
     lct::App().MainWindow = main;
     return main;
-  }
-
-  static plat::HWND MakeChild(plat::HWND parent, const char16_t* className, int id, bool visible,
-                              plat::DWORD style = 0) {
-    return plat::CreateWindowExW(0, className, u"", plat::WS_CHILD | (visible ? plat::WS_VISIBLE : 0) | style,
-                                 10, 30, 100, 20, parent,
-                                 reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
   }
 
   // The page controls as they stand after start-up: page 0 shown, the
   // others hidden, three tabs of which none is selected.
   static void MakeControls(plat::HWND main) {
-    using namespace plat;
-    lct::AppWindows& a = lct::App();
-    a.CommandBar = MakeChild(main, WC_STATICW, 0, true);
-    a.Tabs = MakeChild(main, WC_TABCONTROLW, 0, true, WS_CLIPSIBLINGS);
-    for (int tab = 0; tab < 3; ++tab) {
-      TCITEMW item;
-      item.mask = TCIF_IMAGE;
-      item.iImage = tab;
-      SendMessageW(a.Tabs, TCM_INSERTITEMW, static_cast<WPARAM>(tab), reinterpret_cast<LPARAM>(&item));
-    }
-    a.SourceList = MakeChild(main, WC_COMBOBOXW, lct::IDC_SOURCELIST, true, CBS_DROPDOWNLIST);
-    a.BookList = MakeChild(main, WC_COMBOBOXW, lct::IDC_BOOKLIST, true, CBS_DROPDOWNLIST);
-    a.ChapterList = MakeChild(main, WC_COMBOBOXW, lct::IDC_CHAPTERLIST, true, CBS_DROPDOWNLIST);
-    a.View = MakeChild(main, WC_RICHINKW, 0, true, ES_READONLY);
-    a.SearchEntry = MakeChild(main, WC_EDITW, lct::IDC_SEARCHENTRY, false);
-    a.SearchList = MakeChild(main, WC_LISTBOXW, lct::IDC_SEARCHLIST, false, LBS_NOTIFY);
-    a.SearchButton = MakeChild(main, WC_BUTTONW, lct::IDC_SEARCHBUTTON, false);
-    a.OptionSearchAll = MakeChild(main, WC_BUTTONW, lct::IDC_OPTSEARCHALL, false, BS_RADIOBUTTON);
-    a.OptionSearchAny = MakeChild(main, WC_BUTTONW, lct::IDC_OPTSEARCHANY, false, BS_RADIOBUTTON);
-    a.OptionSearchExact = MakeChild(main, WC_BUTTONW, lct::IDC_OPTSEARCHEXACT, false, BS_RADIOBUTTON);
-    a.OptionSearchBooks = MakeChild(main, WC_BUTTONW, lct::IDC_OPTSEARCHBOOKS, false, BS_CHECKBOX);
+    lct::App().CommandBar = lct::test::MakeChild(main, plat::WC_STATICW, 0, true);
+    lct::test::MakePageControls(main);
   }
 
   static plat::HWND ProgressItem(int id) { return plat::GetDlgItem(lct::ProgressWindow(), id); }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,10 +8,10 @@
 
 #include "library/CatalogueWalk.h"
 #include "library/Limits.h"
-#include "platform/core/DevicePath.h"
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Files.h"
 #include "platform/core/HandleTable.h"
+#include "tests/support/TempDevice.h"
 
 namespace lct {
 namespace {
@@ -23,24 +22,14 @@ namespace fs = std::filesystem;
 class CatalogueFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-catalogue-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    ASSERT_TRUE(device_.Create("lectaria-catalogue"));
+    root_ = device_.root();
     fs::create_directory(root_ / "mod");
-    ASSERT_TRUE(plat::SetDeviceRoot(root_.string()));
     plat::ResetFaults();
   }
-  void TearDown() override {
-    plat::ResetFaults();
-    plat::ResetDeviceRoot();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
+  void TearDown() override { plat::ResetFaults(); }
 
-  void WriteCatalogue(const std::string& bytes) {
-    std::ofstream out(root_ / "mod" / "lectcat.ini", std::ios::binary);
-    out << bytes;
-  }
+  void WriteCatalogue(const std::string& bytes) { device_.WriteFile("mod/lectcat.ini", bytes); }
 
   // Every line ReadCatalogueLine delivers from the catalogue, with its result.
   std::vector<std::string> ReadAllLines(std::size_t size = kCatalogueLineBytes) {
@@ -70,6 +59,7 @@ class CatalogueFiles : public ::testing::Test {
     return seen;
   }
 
+  test::TempDevice device_;
   fs::path root_;
   bool walked_ = false;
 };

@@ -4,19 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/base/AppWindows.h"
 #include "app/base/Progress.h"
-#include "library/Discovery.h"
 #include "library/ItemStore.h"
 #include "platform/core/CodePage.h"
-#include "platform/core/DevicePath.h"
 #include "platform/core/FaultInjection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Gdi.h"
@@ -24,6 +20,9 @@
 #include "reading/Reading.h"
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/HeadlessWindows.h"
+#include "tests/support/ReadingRecords.h"
+#include "tests/support/TempDevice.h"
 
 namespace reading_test {
 
@@ -37,71 +36,22 @@ inline std::u16string Wide(std::string_view bytes) { return {bytes.begin(), byte
 class ReadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lectaria-reading-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    ASSERT_TRUE(plat::SetDeviceRoot(root_.string()));
+    ASSERT_TRUE(device_.Create("lectaria-reading"));
     ASSERT_TRUE(plat::SetAnsiCodePage(1251));
-    plat::ResetFaults();
-    plat::ResetWindowSystem();
-    plat::ResetControlTestSwitches();
-    lct::ResetAppWindows();
-    lct::ResetItemStores();
-    lct::ResetProgress();
-    lct::ResetDiscovery();
-    lct::ResetReadingState();
+    lct::test::ResetReadingRecords();
     lct::RegisterAppResources(nullptr);
-
-    plat::WNDCLASSW wndClass;
-    wndClass.lpfnWndProc = plat::DefWindowProcW;
-    wndClass.lpszClassName = u"ReadingTestParent";
-    ASSERT_NE(plat::RegisterClassW(&wndClass), 0);
-    parent_ = plat::CreateWindowExW(0, u"ReadingTestParent", u"Lectaria", plat::WS_OVERLAPPED | plat::WS_VISIBLE,
-                                    0, 0, 240, 320, nullptr, nullptr, nullptr, nullptr);
+    parent_ = lct::test::MakeReadingWindows();
     ASSERT_NE(parent_, nullptr);
-    lct::AppWindows& app = lct::App();
-    app.MainWindow = parent_;
-    app.SourceList = MakeList(lct::IDC_SOURCELIST);
-    app.BookList = MakeList(lct::IDC_BOOKLIST);
-    app.ChapterList = MakeList(lct::IDC_CHAPTERLIST);
-    app.View = plat::CreateWindowExW(0, plat::WC_RICHINKW, u"",
-                                     plat::WS_CHILD | plat::WS_VISIBLE | plat::WS_BORDER | plat::WS_VSCROLL |
-                                         plat::ES_READONLY,
-                                     10, 80, 220, 200, parent_, nullptr, nullptr, nullptr);
-    ASSERT_NE(app.SourceList, nullptr);
-    ASSERT_NE(app.BookList, nullptr);
-    ASSERT_NE(app.ChapterList, nullptr);
-    ASSERT_NE(app.View, nullptr);
     lct::ResetSourceList();  // the three group headers
   }
 
   void TearDown() override {
     lct::CloseProgress();
-    lct::ResetItemStores();
-    lct::ResetReadingState();
-    lct::ResetProgress();
-    lct::ResetAppWindows();
-    plat::ResetWindowSystem();
-    plat::ResetFaults();
-    plat::ResetDeviceRoot();
+    lct::test::ResetReadingRecords();
     plat::ResetAnsiCodePageForTesting();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
   }
 
-  plat::HWND MakeList(int id) {
-    return plat::CreateWindowExW(0, plat::WC_COMBOBOXW, u"",
-                                 plat::WS_CHILD | plat::WS_VISIBLE | plat::WS_VSCROLL | plat::CBS_DROPDOWNLIST, 10,
-                                 10, 100, 20, parent_,
-                                 reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
-  }
-
-  void WriteFile(std::string_view relative, std::string_view bytes) const {
-    const std::filesystem::path path = root_ / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  void WriteFile(std::string_view relative, std::string_view bytes) const { device_.WriteFile(relative, bytes); }
 
   void WriteCatalogue(std::string_view text) const {
     WriteFile(std::string(kModuleHost) + "/lectcat.ini", text);
@@ -123,13 +73,7 @@ class ReadingTest : public ::testing::Test {
     return static_cast<int>(plat::SendMessageW(list, plat::CB_GETCURSEL, 0, 0));
   }
 
-  static std::vector<std::u16string> Items(plat::HWND list) {
-    std::vector<std::u16string> texts;
-    if (const auto* model = plat::GetModel<plat::ComboModel>(list)) {
-      for (const plat::ListItem& item : model->items) texts.push_back(item.text);
-    }
-    return texts;
-  }
+  static std::vector<std::u16string> Items(plat::HWND list) { return lct::test::ListTexts(list); }
 
   static std::u16string BookData(int index) {
     char16_t data[lct::kTextUnits] = {};
@@ -173,7 +117,7 @@ class ReadingTest : public ::testing::Test {
     return text;
   }
 
-  std::filesystem::path root_;
+  lct::test::TempDevice device_;
   plat::HWND parent_ = nullptr;
 };
 

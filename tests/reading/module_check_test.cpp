@@ -2,18 +2,16 @@
 // names, on which file and line.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "platform/core/CodePage.h"
-#include "platform/core/DevicePath.h"
 #include "platform/core/Utf8.h"
 #include "reading/check/ModuleCheck.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
@@ -210,31 +208,20 @@ std::vector<Case> Cases() {
 class ModuleCheckTest : public ::testing::TestWithParam<Case> {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lectaria-check-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    ASSERT_TRUE(plat::SetDeviceRoot(root_.string()));
+    ASSERT_TRUE(device_.Create("lectaria-check"));
     ASSERT_TRUE(plat::SetAnsiCodePage(1251));
   }
-  void TearDown() override {
-    plat::ResetDeviceRoot();
-    plat::ResetAnsiCodePageForTesting();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
+  void TearDown() override { plat::ResetAnsiCodePageForTesting(); }
 
   void Write(const std::u16string& folder, const std::string& name, const std::string& bytes) const {
     std::string host = plat::Utf16ToUtf8Lossy(folder);
     for (char& c : host) {
       if (c == '\\') c = '/';
     }
-    const std::filesystem::path path = root_ / host.substr(1) / name;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    device_.WriteFile(std::filesystem::path(host.substr(1)) / name, bytes);
   }
 
-  std::filesystem::path root_;
+  lct::test::TempDevice device_;
 };
 
 TEST_P(ModuleCheckTest, NamesEachFault) {
