@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,10 +14,7 @@
 #include "app/base/AppWindows.h"
 #include "app/base/Pages.h"
 #include "app/base/Progress.h"
-#include "library/Discovery.h"
-#include "library/ItemStore.h"
 #include "platform/core/CodePage.h"
-#include "platform/core/DevicePath.h"
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/Controls.h"
@@ -36,6 +30,10 @@
 #include "search/SearchOptions.h"
 #include "search/SearchRun.h"
 #include "tests/support/Cp1251.h"
+#include "tests/support/HeadlessWindows.h"
+#include "tests/support/ReadingRecords.h"
+#include "tests/support/StandInMain.h"
+#include "tests/support/TempDevice.h"
 
 namespace search_test {
 
@@ -70,52 +68,11 @@ inline plat::LRESULT WatchedListProc(plat::HWND list, plat::UINT message, plat::
   return result;
 }
 
-inline void PostToSelf(plat::HWND window, plat::UINT message) {
-  plat::PostMessageW(window, message, 0, 0);
-}
-
-// The main window's dispatch as far as these tests need it.
+// The stand-in main window's dispatch, after the test's hook.
 inline plat::LRESULT MainProc(plat::HWND window, plat::UINT message, plat::WPARAM wParam,
                               plat::LPARAM lParam) {
-  using namespace plat;
   if (Hook()) Hook()(window, message, wParam, lParam);
-  switch (message) {
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      const bool selected = HIWORD(wParam) == CBN_SELCHANGE;
-      if (id == lct::IDC_SEARCHBUTTON) {
-        lct::StartSearch(window);
-      } else if (id >= lct::IDC_OPTSEARCHALL && id <= lct::IDC_OPTSEARCHBOOKS) {
-        lct::OnSearchOption(id);
-      } else if (selected && id == lct::IDC_SOURCELIST) {
-        PostToSelf(window, lct::UM_SOURCE_SELECTED);
-      } else if (selected && id == lct::IDC_BOOKLIST) {
-        PostToSelf(window, lct::UM_BOOK_SELECTED);
-      } else if (selected && id == lct::IDC_CHAPTERLIST) {
-        PostToSelf(window, lct::UM_CHAPTER_SELECTED);
-      } else if (selected && id == lct::IDC_SEARCHLIST) {
-        PostToSelf(window, lct::UM_RESULT_SELECTED);
-      }
-      return 0;
-    }
-    case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) lct::ShowPage();
-      return 0;
-    case lct::UM_SOURCE_SELECTED:
-      lct::OnSourceSelected(window, true);
-      return 0;
-    case lct::UM_BOOK_SELECTED:
-      lct::OnBookSelected(window, true);
-      return 0;
-    case lct::UM_CHAPTER_SELECTED:
-      lct::OnChapterSelected(window, true);
-      return 0;
-    case lct::UM_RESULT_SELECTED:
-      lct::GoToSearchResult();
-      return 0;
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
-  }
+  return lct::test::StandInMainProc(window, message, wParam, lParam);
 }
 
 // UTF-16 of a UTF-8 literal, for expectations.
@@ -124,15 +81,7 @@ inline std::u16string U16(std::string_view utf8) {
 }
 
 inline void ResetAll() {
-  plat::ResetFaults();
-  plat::ResetWindowSystem();
-  plat::ResetControlTestSwitches();
-  plat::ResetScript();
-  lct::ResetAppWindows();
-  lct::ResetItemStores();
-  lct::ResetProgress();
-  lct::ResetDiscovery();
-  lct::ResetReadingState();
+  lct::test::ResetReadingRecords();
   Hook() = nullptr;
   AfterInsert() = nullptr;
 }
@@ -140,23 +89,13 @@ inline void ResetAll() {
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lectaria-search-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    ASSERT_TRUE(plat::SetDeviceRoot(root_.string()));
+    ASSERT_TRUE(device_.Create("lectaria-search"));
+    root_ = device_.root();
     ASSERT_TRUE(plat::SetAnsiCodePage(1251));
     ResetAll();
     plat::SetScriptFailureMode(plat::ScriptFailureMode::Report);
     lct::RegisterAppResources(nullptr);
-
-    plat::WNDCLASSW wndClass;
-    wndClass.lpfnWndProc = MainProc;
-    wndClass.lpszClassName = kMainClass;
-    ASSERT_NE(plat::RegisterClassW(&wndClass), 0);
-    main_ = plat::CreateWindowExW(0, kMainClass, u"Lectaria", plat::WS_VISIBLE, plat::CW_USEDEFAULT,
-                                  plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, plat::CW_USEDEFAULT,
-                                  nullptr, nullptr, nullptr, nullptr);
+    main_ = lct::test::MakeMainWindow(kMainClass, MainProc);
     ASSERT_NE(main_, nullptr);
     MakeControls();
     lct::ResetSourceList();  // the three group headers
@@ -165,56 +104,20 @@ class SearchTest : public ::testing::Test {
   void TearDown() override {
     lct::CloseProgress();
     ResetAll();
-    plat::ResetDeviceRoot();
     plat::ResetAnsiCodePageForTesting();
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-
-  plat::HWND Child(const char16_t* className, int id, plat::DWORD style) const {
-    return plat::CreateWindowExW(
-        0, className, u"", plat::WS_CHILD | plat::WS_VISIBLE | style, 10, 30, 100, 20, main_,
-        reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
   }
 
   // The controls as start-up leaves them: the reading page shown, the mode
-  // "all words" checked, the range option not.
-  void MakeControls() {
+  // "all words" checked, the range option not; SearchList watched.
+  void MakeControls() const {
     using namespace plat;
-    lct::AppWindows& a = lct::App();
-    a.MainWindow = main_;
-    a.Tabs = Child(WC_TABCONTROLW, 0, 0);
-    for (int tab = 0; tab < 3; ++tab) {
-      TCITEMW item;
-      item.mask = TCIF_IMAGE;
-      item.iImage = tab;
-      SendMessageW(a.Tabs, TCM_INSERTITEMW, static_cast<WPARAM>(tab),
-                   reinterpret_cast<LPARAM>(&item));
-    }
-    a.SourceList = Child(WC_COMBOBOXW, lct::IDC_SOURCELIST, CBS_DROPDOWNLIST);
-    a.BookList = Child(WC_COMBOBOXW, lct::IDC_BOOKLIST, CBS_DROPDOWNLIST);
-    a.ChapterList = Child(WC_COMBOBOXW, lct::IDC_CHAPTERLIST, CBS_DROPDOWNLIST);
-    a.View = Child(WC_RICHINKW, 0, ES_READONLY);
-    a.SearchEntry = Child(WC_EDITW, lct::IDC_SEARCHENTRY, ES_AUTOHSCROLL);
-    a.SearchButton = Child(WC_BUTTONW, lct::IDC_SEARCHBUTTON, BS_PUSHBUTTON);
-    a.SearchList = Child(WC_LISTBOXW, lct::IDC_SEARCHLIST, LBS_NOTIFY);
-    ListProc() = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(a.SearchList, GWLP_WNDPROC));
-    SetWindowLongPtrW(a.SearchList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchedListProc));
-    a.OptionSearchAll = Child(WC_BUTTONW, lct::IDC_OPTSEARCHALL, BS_RADIOBUTTON);
-    a.OptionSearchAny = Child(WC_BUTTONW, lct::IDC_OPTSEARCHANY, BS_RADIOBUTTON);
-    a.OptionSearchExact = Child(WC_BUTTONW, lct::IDC_OPTSEARCHEXACT, BS_RADIOBUTTON);
-    a.OptionSearchBooks = Child(WC_BUTTONW, lct::IDC_OPTSEARCHBOOKS, BS_CHECKBOX);
-    SendMessageW(a.OptionSearchAll, BM_SETCHECK, BST_CHECKED, 0);
-    SendMessageW(a.Tabs, TCM_SETCURSEL, 0, 0);
-    lct::ShowPage();
+    lct::test::MakeStartUpControls(main_);
+    const HWND list = lct::App().SearchList;
+    ListProc() = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(list, GWLP_WNDPROC));
+    SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchedListProc));
   }
 
-  void WriteFile(std::string_view relative, std::string_view bytes) const {
-    const std::filesystem::path path = root_ / relative;
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  void WriteFile(std::string_view relative, std::string_view bytes) const { device_.WriteFile(relative, bytes); }
   // Both take UTF-8 and write code page 1251.
   void WriteCatalogue(std::string_view utf8) const {
     WriteFile(std::string(kModuleHost) + "/lectcat.ini", lct::test::Cp1251(utf8));
@@ -224,10 +127,7 @@ class SearchTest : public ::testing::Test {
   }
 
   // Dispatches what is waiting, as the message loop would.
-  static void RunQueue() {
-    plat::MSG msg;
-    while (plat::PeekMessageW(&msg, nullptr, 0, 0, plat::PM_REMOVE)) plat::DispatchMessageW(&msg);
-  }
+  static void RunQueue() { lct::test::RunQueue(); }
 
   // Lists the module under the first group header and taps it: the chain
   // loads it and shows its first chapter.
@@ -259,13 +159,7 @@ class SearchTest : public ::testing::Test {
     RunQueue();
   }
 
-  static std::vector<std::u16string> Items(plat::HWND list) {
-    std::vector<std::u16string> texts;
-    if (const auto* model = plat::GetModel<plat::ItemListModel>(list)) {
-      for (const plat::ListItem& item : model->items) texts.push_back(item.text);
-    }
-    return texts;
-  }
+  static std::vector<std::u16string> Items(plat::HWND list) { return lct::test::ListTexts(list); }
   static std::vector<std::u16string> Results() { return Items(lct::App().SearchList); }
   static std::vector<std::u16string> Lines(std::initializer_list<std::string_view> utf8) {
     std::vector<std::u16string> lines;
@@ -283,15 +177,13 @@ class SearchTest : public ::testing::Test {
                ? items[static_cast<std::size_t>(index)]
                : u"";
   }
-  static std::u16string ViewText() {
-    const auto* model = plat::GetModel<plat::TextViewModel>(lct::App().View);
-    return model ? model->text : u"";
-  }
+  static std::u16string ViewText() { return lct::test::ViewText(); }
   static int CurrentTab() {
     return static_cast<int>(plat::SendMessageW(lct::App().Tabs, plat::TCM_GETCURSEL, 0, 0));
   }
   static bool Enabled(plat::HWND control) { return plat::IsWindowEnabled(control) != plat::FALSE; }
 
+  lct::test::TempDevice device_;
   std::filesystem::path root_;
   plat::HWND main_ = nullptr;
 };

@@ -7,11 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +33,11 @@
 #include "search/SearchMode.h"
 #include "search/SearchOptions.h"
 #include "state/SavedState.h"
+#include "tests/support/Files.h"
+#include "tests/support/HeadlessWindows.h"
+#include "tests/support/ReadingRecords.h"
+#include "tests/support/StandInMain.h"
+#include "tests/support/TempDevice.h"
 
 namespace state_test {
 
@@ -52,59 +53,22 @@ struct Saved {
   friend bool operator==(const Saved&, const Saved&) = default;
 };
 
-inline void PostToSelf(plat::HWND window, plat::UINT message) {
-  plat::PostMessageW(window, message, 0, 0);
-}
-
-// The main window's dispatch as far as the saved state needs it.
+// The stand-in main window's dispatch; destroying the window saves.
 inline plat::LRESULT MainProc(plat::HWND window, plat::UINT message, plat::WPARAM wParam,
                               plat::LPARAM lParam) {
-  using namespace plat;
-  switch (message) {
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      const bool selected = HIWORD(wParam) == CBN_SELCHANGE;
-      if (id >= lct::IDC_OPTSEARCHALL && id <= lct::IDC_OPTSEARCHBOOKS) {
-        lct::OnSearchOption(id);
-      } else if (selected && id == lct::IDC_SOURCELIST) {
-        PostToSelf(window, lct::UM_SOURCE_SELECTED);
-      } else if (selected && id == lct::IDC_BOOKLIST) {
-        PostToSelf(window, lct::UM_BOOK_SELECTED);
-      } else if (selected && id == lct::IDC_CHAPTERLIST) {
-        PostToSelf(window, lct::UM_CHAPTER_SELECTED);
-      }
-      return 0;
-    }
-    case WM_NOTIFY:
-      if (reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) lct::ShowPage();
-      return 0;
-    case WM_DESTROY:
-      lct::SaveCurrentState();
-      return 0;
-    case lct::UM_SOURCE_SELECTED:
-      lct::OnSourceSelected(window, true);
-      return 0;
-    case lct::UM_BOOK_SELECTED:
-      lct::OnBookSelected(window, true);
-      return 0;
-    case lct::UM_CHAPTER_SELECTED:
-      lct::OnChapterSelected(window, true);
-      return 0;
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
+  if (message == plat::WM_DESTROY) {
+    lct::SaveCurrentState();
+    return 0;
   }
+  return lct::test::StandInMainProc(window, message, wParam, lParam);
 }
 
 class StateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-state-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::create_directories(folder_ / "device");
-    ASSERT_TRUE(plat::SetDeviceRoot((folder_ / "device").string()));
-    if (const char* old = std::getenv("LECTARIA_CONFIG_DIR")) savedConfig_ = old;
-    setenv("LECTARIA_CONFIG_DIR", (folder_ / "config").c_str(), 1);
+    ASSERT_TRUE(device_.Create("lectaria-state", "device"));
+    folder_ = device_.folder();
+    device_.UseStoreFolder("config");
     ASSERT_TRUE(plat::SetAnsiCodePage(1251));
     ResetProcess();
   }
@@ -112,30 +76,11 @@ class StateTest : public ::testing::Test {
   void TearDown() override {
     if (plat::IsWindow(main_)) plat::DestroyWindow(main_);
     ResetProcess();
-    if (savedConfig_) {
-      setenv("LECTARIA_CONFIG_DIR", savedConfig_->c_str(), 1);
-    } else {
-      unsetenv("LECTARIA_CONFIG_DIR");
-    }
-    plat::ResetDeviceRoot();
     plat::ResetAnsiCodePageForTesting();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
   }
 
   // Every record a new process would start without.
-  static void ResetProcess() {
-    plat::ResetFaults();
-    plat::ResetRegistryForTesting();
-    plat::ResetWindowSystem();
-    plat::ResetControlTestSwitches();
-    plat::ResetScript();
-    lct::ResetAppWindows();
-    lct::ResetItemStores();
-    lct::ResetProgress();
-    lct::ResetDiscovery();
-    lct::ResetReadingState();
-  }
+  static void ResetProcess() { lct::test::ResetReadingRecords(); }
 
   // One start: the window, its controls as creation leaves them, the
   // scan, the restore step, then the loop until the queue is empty.
@@ -143,13 +88,7 @@ class StateTest : public ::testing::Test {
     ResetProcess();
     plat::SetScriptFailureMode(plat::ScriptFailureMode::Report);
     lct::RegisterAppResources(nullptr);
-    plat::WNDCLASSW wndClass;
-    wndClass.lpfnWndProc = MainProc;
-    wndClass.lpszClassName = kMainClass;
-    ASSERT_NE(plat::RegisterClassW(&wndClass), 0);
-    main_ = plat::CreateWindowExW(0, kMainClass, u"Lectaria", plat::WS_VISIBLE, plat::CW_USEDEFAULT,
-                                  plat::CW_USEDEFAULT, plat::CW_USEDEFAULT, plat::CW_USEDEFAULT,
-                                  nullptr, nullptr, nullptr, nullptr);
+    main_ = lct::test::MakeMainWindow(kMainClass, MainProc);
     ASSERT_NE(main_, nullptr);
     MakeControls();
     lct::ResetSourceList();  // the three group headers
@@ -166,48 +105,11 @@ class StateTest : public ::testing::Test {
     ResetProcess();
   }
 
-  plat::HWND Child(const char16_t* className, int id, plat::DWORD style) const {
-    return plat::CreateWindowExW(
-        0, className, u"", plat::WS_CHILD | plat::WS_VISIBLE | style, 10, 30, 100, 20, main_,
-        reinterpret_cast<plat::HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
-  }
+  void MakeControls() const { lct::test::MakeStartUpControls(main_); }
 
-  void MakeControls() const {
-    using namespace plat;
-    lct::AppWindows& a = lct::App();
-    a.MainWindow = main_;
-    a.Tabs = Child(WC_TABCONTROLW, 0, 0);
-    for (int tab = 0; tab < 3; ++tab) {
-      TCITEMW item;
-      item.mask = TCIF_IMAGE;
-      item.iImage = tab;
-      SendMessageW(a.Tabs, TCM_INSERTITEMW, static_cast<WPARAM>(tab),
-                   reinterpret_cast<LPARAM>(&item));
-    }
-    a.SourceList = Child(WC_COMBOBOXW, lct::IDC_SOURCELIST, CBS_DROPDOWNLIST);
-    a.BookList = Child(WC_COMBOBOXW, lct::IDC_BOOKLIST, CBS_DROPDOWNLIST);
-    a.ChapterList = Child(WC_COMBOBOXW, lct::IDC_CHAPTERLIST, CBS_DROPDOWNLIST);
-    a.View = Child(WC_RICHINKW, 0, ES_READONLY);
-    a.OptionSearchAll = Child(WC_BUTTONW, lct::IDC_OPTSEARCHALL, BS_RADIOBUTTON);
-    a.OptionSearchAny = Child(WC_BUTTONW, lct::IDC_OPTSEARCHANY, BS_RADIOBUTTON);
-    a.OptionSearchExact = Child(WC_BUTTONW, lct::IDC_OPTSEARCHEXACT, BS_RADIOBUTTON);
-    a.OptionSearchBooks = Child(WC_BUTTONW, lct::IDC_OPTSEARCHBOOKS, BS_CHECKBOX);
-    SendMessageW(a.OptionSearchAll, BM_SETCHECK, BST_CHECKED, 0);
-    SendMessageW(a.Tabs, TCM_SETCURSEL, 0, 0);
-    lct::ShowPage();
-  }
+  static void RunQueue() { lct::test::RunQueue(); }
 
-  static void RunQueue() {
-    plat::MSG msg;
-    while (plat::PeekMessageW(&msg, nullptr, 0, 0, plat::PM_REMOVE)) plat::DispatchMessageW(&msg);
-  }
-
-  void WriteFile(std::string_view relative, std::string_view bytes) const {
-    const fs::path path = folder_ / "device" / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  void WriteFile(std::string_view relative, std::string_view bytes) const { device_.WriteFile(relative, bytes); }
 
   // \Texts\Alpha, a Bible of two books with three and two chapters, and
   // \Texts\Beta, another book of one: SourceList then reads header, Alpha,
@@ -234,10 +136,7 @@ class StateTest : public ::testing::Test {
   static bool Checked(plat::HWND button) {
     return plat::SendMessageW(button, plat::BM_GETCHECK, 0, 0) == plat::BST_CHECKED;
   }
-  static std::u16string ViewText() {
-    const auto* model = plat::GetModel<plat::TextViewModel>(lct::App().View);
-    return model ? model->text : u"";
-  }
+  static std::u16string ViewText() { return lct::test::ViewText(); }
   static bool Shows(std::u16string_view text) {
     return ViewText().find(text) != std::u16string::npos;
   }
@@ -271,10 +170,7 @@ class StateTest : public ::testing::Test {
   }
 
   fs::path StoreFile() const { return folder_ / "config" / "registry.txt"; }
-  std::string StoreText() const {
-    std::ifstream in(StoreFile(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string StoreText() const { return lct::test::ReadHostFile(StoreFile()); }
 
   // HKEY_CURRENT_USER\SOFTWARE\LCT as the store's file holds it, or none.
   std::optional<std::vector<plat::RegistryValue>> StoredValues() const {
@@ -320,9 +216,9 @@ class StateTest : public ::testing::Test {
     plat::ResetRegistryForTesting();
   }
 
+  lct::test::TempDevice device_;
   fs::path folder_;
   plat::HWND main_ = nullptr;
-  std::optional<std::string> savedConfig_;
 };
 
 }  // namespace state_test

@@ -1,0 +1,62 @@
+// The main window's dispatch as far as the tests of the search and of the
+// saved state need it: the search button and the option buttons, the tabs,
+// and the selection chain, whose notifications post the messages that the
+// window then handles, as the program's own dispatch does. Header only: the
+// test links the search layer.
+#pragma once
+
+#include "app/base/Pages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Window.h"
+#include "reading/Reading.h"
+#include "resources/ResourceIds.h"
+#include "search/JumpToResult.h"
+#include "search/SearchOptions.h"
+#include "search/SearchRun.h"
+
+namespace lct::test {
+
+inline plat::LRESULT StandInMainProc(plat::HWND window, plat::UINT message, plat::WPARAM wParam,
+                                     plat::LPARAM lParam) {
+  using namespace plat;
+  const auto post = [window](UINT posted) { PostMessageW(window, posted, 0, 0); };
+  switch (message) {
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      const bool selected = HIWORD(wParam) == CBN_SELCHANGE;
+      if (id == IDC_SEARCHBUTTON) {
+        StartSearch(window);
+      } else if (id >= IDC_OPTSEARCHALL && id <= IDC_OPTSEARCHBOOKS) {
+        OnSearchOption(id);
+      } else if (selected && id == IDC_SOURCELIST) {
+        post(UM_SOURCE_SELECTED);
+      } else if (selected && id == IDC_BOOKLIST) {
+        post(UM_BOOK_SELECTED);
+      } else if (selected && id == IDC_CHAPTERLIST) {
+        post(UM_CHAPTER_SELECTED);
+      } else if (selected && id == IDC_SEARCHLIST) {
+        post(UM_RESULT_SELECTED);
+      }
+      return 0;
+    }
+    case WM_NOTIFY:
+      if (reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) ShowPage();
+      return 0;
+    case UM_SOURCE_SELECTED:
+      OnSourceSelected(window, true);
+      return 0;
+    case UM_BOOK_SELECTED:
+      OnBookSelected(window, true);
+      return 0;
+    case UM_CHAPTER_SELECTED:
+      OnChapterSelected(window, true);
+      return 0;
+    case UM_RESULT_SELECTED:
+      GoToSearchResult();
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace lct::test
