@@ -44,48 +44,79 @@ unsigned CandidateBits(Block at, Block further, Block first, Block last) {
 #endif
 }
 
-// Whether the part stands whole at one of the candidate places from `at`;
-// its first and last bytes are known to. Kept out of the scanning loop.
-[[gnu::noinline]] bool CandidateHasPart(const char* at, unsigned bits, std::string_view part) {
+// The first candidate place from `at` where the part stands whole, as an
+// offset from `at`, or kNone; its first and last bytes are known to stand
+// at every candidate. Kept out of the scanning loop.
+constexpr std::size_t kNone = std::string_view::npos;
+
+[[gnu::noinline]] std::size_t CandidateWithPart(const char* at, unsigned bits, std::string_view part) {
   const std::size_t middle = part.size() - 2;
   for (; bits != 0; bits &= bits - 1) {
-    const char* place = at + std::countr_zero(bits);
-    if (std::memcmp(place + 1, part.data() + 1, middle) == 0) return true;
+    const auto offset = static_cast<std::size_t>(std::countr_zero(bits));
+    if (std::memcmp(at + offset + 1, part.data() + 1, middle) == 0) return offset;
   }
-  return false;
+  return kNone;
 }
 
 }  // namespace
 
-bool ContainsBytes(std::string_view text, std::string_view part) {
-  if (part.empty()) return true;
-  if (part.size() > text.size()) return false;
-  if (part.size() == 1) return std::memchr(text.data(), part[0], text.size()) != nullptr;
+std::size_t FindBytes(std::string_view text, std::string_view part) {
+  if (part.empty()) return 0;
+  if (part.size() > text.size()) return kNone;
+  const char* data = text.data();
+  if (part.size() == 1) {
+    const auto* found = static_cast<const char*>(std::memchr(data, part[0], text.size()));
+    return found == nullptr ? kNone : static_cast<std::size_t>(found - data);
+  }
 
   // Every place a part can start at; a block of places reads its bytes and
   // those part.size() - 1 further on, never past the text.
   const std::size_t places = text.size() - part.size() + 1;
-  const char* data = text.data();
   if (places < kPlaces) {
     for (std::size_t i = 0; i < places; ++i) {
       if (data[i] == part.front() && std::memcmp(data + i + 1, part.data() + 1, part.size() - 1) == 0)
-        return true;
+        return i;
     }
-    return false;
+    return kNone;
   }
+  const Block first = Splat(part.front());
+  const Block last = Splat(part.back());
+  const std::size_t further = part.size() - 1;
+  auto findInBlock = [&](std::size_t from) {
+    const unsigned bits = CandidateBits(Load(data + from), Load(data + from + further), first, last);
+    if (bits == 0) return kNone;
+    const std::size_t offset = CandidateWithPart(data + from, bits, part);
+    return offset == kNone ? kNone : from + offset;
+  };
+  std::size_t i = 0;
+  for (; i + kPlaces <= places; i += kPlaces) {
+    const std::size_t found = findInBlock(i);
+    if (found != kNone) return found;
+  }
+  // The last places in a block that overlaps the one before: its places
+  // before i hold no part, so its first find is the text's.
+  return i < places ? findInBlock(places - kPlaces) : kNone;
+}
+
+// FindBytes without the offsets, for the many tests that only ask whether.
+bool ContainsBytes(std::string_view text, std::string_view part) {
+  if (part.empty()) return true;
+  if (part.size() > text.size()) return false;
+  const char* data = text.data();
+  if (part.size() == 1) return std::memchr(data, part[0], text.size()) != nullptr;
+  const std::size_t places = text.size() - part.size() + 1;
+  if (places < kPlaces) return FindBytes(text, part) != kNone;
   const Block first = Splat(part.front());
   const Block last = Splat(part.back());
   const std::size_t further = part.size() - 1;
   auto blockHasPart = [&](const char* at) {
     const unsigned bits = CandidateBits(Load(at), Load(at + further), first, last);
-    return bits != 0 && CandidateHasPart(at, bits, part);
+    return bits != 0 && CandidateWithPart(at, bits, part) != kNone;
   };
   std::size_t i = 0;
   for (; i + kPlaces <= places; i += kPlaces) {
     if (blockHasPart(data + i)) return true;
   }
-  // The last places in a block that overlaps the one before: testing a
-  // place twice does not change the answer.
   return i < places && blockHasPart(data + places - kPlaces);
 }
 

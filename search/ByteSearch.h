@@ -2,6 +2,7 @@
 // phrase and marker test of a search.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace lct {
@@ -10,5 +11,9 @@ namespace lct {
 // in a terminated text without zero bytes: the empty part occurs in every
 // text. Bytes are compared as they are, without regard to letters.
 bool ContainsBytes(std::string_view text, std::string_view part);
+
+// Where `part` first occurs in `text`, as std::string_view::find gives it:
+// the offset of its first byte, 0 for the empty part, npos for none.
+std::size_t FindBytes(std::string_view text, std::string_view part);
 
 }  // namespace lct

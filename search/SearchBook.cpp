@@ -109,6 +109,34 @@ class PlaceLabel {
   PlaceText place_;
 };
 
+// Tells for each line in turn whether it holds a marker, by looking for the
+// marker's next place in the rest of the book text instead of in each line:
+// the line holds it exactly when that place lies wholly inside the line, so
+// a marker that stands in few lines costs one scan of the book, not one of
+// every line.
+class MarkerLines {
+ public:
+  MarkerLines(std::string_view marker, const char* textEnd) : marker_(marker), textEnd_(textEnd) {}
+
+  // `line` is the next line as FindTextLine found it at `position`: inside
+  // the text there, or the empty line's LF, which stands apart.
+  bool Holds(std::string_view line, const char* position) {
+    if (line.data() != position) return ContainsBytes(line, marker_);
+    if (next_ < position) {
+      const std::string_view rest(position, static_cast<std::size_t>(textEnd_ - position));
+      const std::size_t found = FindBytes(rest, marker_);
+      next_ = found == std::string_view::npos ? textEnd_ : position + found;
+    }
+    // No place left is textEnd_, which no line holds.
+    return static_cast<std::size_t>(next_ - position) + marker_.size() <= line.size();
+  }
+
+ private:
+  std::string_view marker_;
+  const char* textEnd_;
+  const char* next_ = nullptr;
+};
+
 }  // namespace
 
 void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
@@ -144,8 +172,11 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   char line[kBookLineBytes] = {};
   const char* rest = book.text;
   const char* const end = book.text + book.length;
+  MarkerLines chapterLines(chapterMarker, end);
+  MarkerLines verseLines(verseMarker, end);
   while (rest != end) {
     const TextLineSpan found = FindTextLine(sizeof line, rest, end);
+    const char* const position = rest;
     rest = found.next;
     const std::string_view text = found.line;
     if (!text.empty()) {
@@ -153,12 +184,12 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
       // folded; a line with both starts a chapter as its verse 1. The line
       // holds no zero byte, so a find in it is strstr's result (the empty
       // marker is in every line).
-      if (ContainsBytes(text, chapterMarker)) {
+      if (chapterLines.Holds(text, position)) {
         ++chapter;
         verse = 0;
         label.Show(chapter, 0);
       }
-      if (ContainsBytes(text, verseMarker)) {
+      if (verseLines.Holds(text, position)) {
         ++verse;
         label.Show(chapter, verse);
       }

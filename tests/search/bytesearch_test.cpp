@@ -49,20 +49,22 @@ TEST_P(ContainsBytesCases, FindsAsASubstringSearch) {
   const BytesCase& c = GetParam();
   EXPECT_EQ(ContainsBytes(c.text, c.part), c.found);
   EXPECT_EQ(Reference(c.text, c.part), c.found);
+  EXPECT_EQ(FindBytes(c.text, c.part), std::string_view(c.text).find(c.part));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContainsBytesCases, ::testing::ValuesIn(kBytesCases),
                          [](const auto& p) { return std::string(p.param.name); });
 
 // Every place of a part in texts of every length up to a few blocks, and
-// random texts over a small alphabet, where near misses are common: the
-// answer is the plain substring search's.
+// random texts over a small alphabet, where near misses and repeats are
+// common: the answer and the first place are the plain substring search's.
 TEST(ContainsBytes, AgreesWithASubstringSearchEverywhere) {
   for (std::size_t length = 0; length <= 50; ++length) {
     for (std::size_t at = 0; at + 3 <= length; ++at) {
       std::string text(length, '-');
       text.replace(at, 3, "xyz");
       EXPECT_TRUE(ContainsBytes(text, "xyz")) << length << " " << at;
+      EXPECT_EQ(FindBytes(text, "xyz"), at) << length;
       EXPECT_FALSE(ContainsBytes(text, "xyw")) << length << " " << at;
     }
   }
@@ -77,8 +79,9 @@ TEST(ContainsBytes, AgreesWithASubstringSearchEverywhere) {
     // In a block of exactly its size, so a read past it is caught under
     // the address sanitizer.
     const std::vector<char> exact(text.begin(), text.end());
-    ASSERT_EQ(ContainsBytes(std::string_view(exact.data(), exact.size()), part), Reference(text, part))
-        << text << " / " << part;
+    const std::string_view view(exact.data(), exact.size());
+    ASSERT_EQ(ContainsBytes(view, part), Reference(text, part)) << text << " / " << part;
+    ASSERT_EQ(FindBytes(view, part), std::string_view(text).find(part)) << text << " / " << part;
   }
 }
 
