@@ -5,11 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +26,9 @@
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/HeadlessWindows.h"
+#include "tests/support/SavedVariable.h"
+#include "tests/support/TempDevice.h"
 
 namespace app_test {
 
@@ -39,15 +38,6 @@ using lct::App;
 
 inline plat::WPARAM Index(int index) { return static_cast<plat::WPARAM>(static_cast<plat::INT_PTR>(index)); }
 
-// Code page 1251 bytes of a UTF-16 text, for catalogues and book files.
-inline std::string Ansi(std::u16string_view text) {
-  std::string bytes(text.size() + 1, '\0');
-  const int written = plat::WideCharToMultiByte(plat::CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                                bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
-  bytes.resize(static_cast<std::size_t>(written > 0 ? written : 0));
-  return bytes;
-}
-
 // A module of the fixture: where it lies below the start folder and what
 // its catalogue says before the book entries.
 struct BookSpec {
@@ -56,36 +46,15 @@ struct BookSpec {
   std::vector<std::vector<std::string>> chapters;  // the verses of each chapter
 };
 
-// Restores an environment variable when the test ends.
-class SavedVariable {
- public:
-  explicit SavedVariable(const char* name) : name_(name) {
-    if (const char* value = std::getenv(name)) value_ = value;
-  }
-  SavedVariable(const SavedVariable&) = delete;
-  SavedVariable& operator=(const SavedVariable&) = delete;
-  ~SavedVariable() {
-    if (value_) {
-      ::setenv(name_, value_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> value_;
-};
+using lct::test::SavedVariable;
 
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-app-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    ASSERT_TRUE(plat::SetDeviceRoot(root_.string()));
+    ASSERT_TRUE(device_.Create("lectaria-app"));
+    root_ = device_.root();
     fs::create_directories(root_ / "store");
-    ::setenv("LECTARIA_CONFIG_DIR", (root_ / "store").c_str(), 1);
+    device_.UseStoreFolder("store");
     ASSERT_TRUE(plat::SetAnsiCodePage(1251));
     plat::ResetFaults();
     fs::create_directories(root_ / "Start");
@@ -107,10 +76,7 @@ class AppTest : public ::testing::Test {
     EXPECT_EQ(plat::ScriptFailure(), "");
     lct::ResetApplication();
     plat::ResetFaults();
-    plat::ResetDeviceRoot();
     plat::ResetAnsiCodePageForTesting();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
   }
 
   // InitInstance, as WinMain runs it, then the queue run empty as the loop
@@ -120,12 +86,7 @@ class AppTest : public ::testing::Test {
     lct::RunQueueEmpty();
   }
 
-  void WriteFile(const fs::path& relative, std::string_view bytes) const {
-    const fs::path path = root_ / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  void WriteFile(const fs::path& relative, std::string_view bytes) const { device_.WriteFile(relative, bytes); }
 
   // A module folder below the start folder; `header` holds the module keys
   // (BibleName, Bible). Chapters are marked by <h4>, verses by <p>.
@@ -165,18 +126,7 @@ class AppTest : public ::testing::Test {
     return text;
   }
 
-  static std::vector<std::u16string> Items(plat::HWND list) {
-    std::vector<std::u16string> items;
-    const auto count = static_cast<int>(plat::SendMessageW(list, plat::CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-      const auto length = plat::SendMessageW(list, plat::CB_GETLBTEXTLEN, Index(i), 0);
-      std::u16string text(static_cast<std::size_t>(length < 0 ? 0 : length) + 1, u'\0');
-      plat::SendMessageW(list, plat::CB_GETLBTEXT, Index(i), reinterpret_cast<plat::LPARAM>(text.data()));
-      text.resize(text.find(u'\0'));
-      items.push_back(text);
-    }
-    return items;
-  }
+  static std::vector<std::u16string> Items(plat::HWND list) { return lct::test::ComboTexts(list); }
   static int Selection(plat::HWND list) {
     return static_cast<int>(plat::SendMessageW(list, plat::CB_GETCURSEL, 0, 0));
   }
@@ -223,8 +173,8 @@ class AppTest : public ::testing::Test {
     return texts;
   }
 
+  lct::test::TempDevice device_;
   fs::path root_;
-  SavedVariable savedStore_{"LECTARIA_CONFIG_DIR"};
 };
 
 }  // namespace app_test

@@ -8,18 +8,16 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/base/Pages.h"
 #include "platform/core/FaultInjection.h"
-#include "platform/core/HandleTable.h"
-#include "platform/core/Heap.h"
-#include "platform/ui/Gdi.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/HeadlessWindows.h"
+#include "tests/support/ResourceCounts.h"
 
 namespace robustness_test {
 
@@ -62,33 +60,8 @@ inline std::vector<FaultCase> AllFaultCases() {
   return cases;
 }
 
-// What a leak would change: open files and enumerations, heaps and the
-// blocks of the process heap, live graphics objects and windows.
-struct ResourceCounts {
-  std::size_t files = 0;
-  std::size_t finds = 0;
-  std::size_t heaps = 0;
-  std::size_t processBlocks = 0;
-  int gdiAlive = 0;
-  std::size_t windows = 0;
-  friend bool operator==(const ResourceCounts&, const ResourceCounts&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const ResourceCounts& c) {
-    return out << "files " << c.files << ", finds " << c.finds << ", heaps " << c.heaps << ", process blocks "
-               << c.processBlocks << ", graphics objects " << c.gdiAlive << ", windows " << c.windows;
-  }
-};
-
-inline ResourceCounts CountResources() {
-  ResourceCounts counts;
-  const plat::HANDLE processHeap = plat::GetProcessHeap();  // made at its first use
-  counts.files = plat::CountHandles(plat::HandleKind::File);
-  counts.finds = plat::CountHandles(plat::HandleKind::Find);
-  counts.heaps = plat::CountHandles(plat::HandleKind::Heap);
-  counts.processBlocks = plat::HeapBlockCount(processHeap);
-  counts.gdiAlive = plat::GetGdiCounts().Alive();
-  counts.windows = plat::WindowCount();
-  return counts;
-}
+using lct::test::CountResources;
+using lct::test::ResourceCounts;
 
 // Runs `action` with the nth call of the case's service failing, for n = 1,
 // 2, ... until a run no longer reaches the nth call; `check` follows every
@@ -139,13 +112,7 @@ class RobustnessTest : public AppTest {
     return tapped;
   }
 
-  static std::vector<std::u16string> ListBoxItems(plat::HWND list) {
-    std::vector<std::u16string> items;
-    if (const auto* model = plat::GetModel<plat::ItemListModel>(list)) {
-      for (const plat::ListItem& item : model->items) items.push_back(item.text);
-    }
-    return items;
-  }
+  static std::vector<std::u16string> ListBoxItems(plat::HWND list) { return lct::test::ListTexts(list); }
   static std::vector<std::u16string> Results() { return ListBoxItems(App().SearchList); }
 
   // Types the text on the search page and taps GO; the search runs inside
@@ -159,10 +126,7 @@ class RobustnessTest : public AppTest {
 
   // The view's whole text, however long (the window text reader stops at a
   // buffer's size).
-  static std::u16string FullViewText() {
-    const auto* model = plat::GetModel<plat::TextViewModel>(App().View);
-    return model ? model->text : std::u16string();
-  }
+  static std::u16string FullViewText() { return lct::test::ViewText(); }
 
   static bool Enabled(plat::HWND control) { return plat::IsWindowEnabled(control) != plat::FALSE; }
 };

@@ -8,8 +8,7 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 
 #include "RobustnessFixture.h"
@@ -19,6 +18,8 @@
 #include "platform/core/RegistryTree.h"
 #include "platform/ui/Script.h"
 #include "search/SearchOptions.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDevice.h"
 
 namespace robustness_test {
 namespace {
@@ -36,28 +37,16 @@ class RunFaults : public RobustnessTest, public ::testing::WithParamInterface<Fa
     // Every run saves, and a save waits for the disk: keep the store in
     // memory where the host has such a folder, so thousands of runs stay fast.
     const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : root_;
-    std::string pattern = (base / "lectaria-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    store_ = pattern;
+    store_ = storeFolder_.emplace("lectaria-store", base).path();
+    ASSERT_FALSE(store_.empty());
     ::setenv("LECTARIA_CONFIG_DIR", store_.c_str(), 1);
     Reset();
-  }
-  void TearDown() override {
-    RobustnessTest::TearDown();
-    std::error_code ignored;
-    fs::remove_all(store_, ignored);
   }
 
   fs::path StoreFile() const { return store_ / "registry.txt"; }
 
-  std::string ReadStore() const {
-    std::ifstream in(StoreFile(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  void WriteStore(const std::string& bytes) const {
-    std::ofstream out(StoreFile(), std::ios::binary | std::ios::trunc);
-    out << bytes;
-  }
+  std::string ReadStore() const { return lct::test::ReadHostFile(StoreFile()); }
+  void WriteStore(const std::string& bytes) const { lct::test::WriteHostFile(StoreFile(), bytes); }
 
   // The four saved values as a new process reads them; a value that is
   // missing reads as 0xFFFFFFFE, which no run saves.
@@ -125,6 +114,7 @@ class RunFaults : public RobustnessTest, public ::testing::WithParamInterface<Fa
   static plat::HWND AnyWord() { return App().OptionSearchAny; }
   static plat::HWND ExactPhrase() { return App().OptionSearchExact; }
 
+  std::optional<lct::test::TempFolder> storeFolder_;
   fs::path store_;
 
   // The store as the writer writes it: reading it and writing it out again

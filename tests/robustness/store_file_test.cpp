@@ -6,15 +6,15 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "RobustnessFixture.h"
 #include "app/MainWindow.h"
 #include "platform/core/RegistryFormat.h"
 #include "platform/core/RegistryTree.h"
 #include "platform/ui/Script.h"
+#include "tests/support/Files.h"
 
 namespace robustness_test {
 namespace {
@@ -31,14 +31,8 @@ class StoreFileTest : public RobustnessTest {
   }
 
   fs::path StoreFile() const { return root_ / "store" / "registry.txt"; }
-  std::string ReadStore() const {
-    std::ifstream in(StoreFile(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  void WriteStore(std::string_view bytes) const {
-    std::ofstream out(StoreFile(), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
+  std::string ReadStore() const { return lct::test::ReadHostFile(StoreFile()); }
+  void WriteStore(std::string_view bytes) const { lct::test::WriteHostFile(StoreFile(), bytes); }
 
   // A whole run: start-up, what it restored, a pick of module 3, Exit.
   static std::u16string RunAndPickTheOtherBook() {

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "app/MainWindow.h"
 #include "app/base/Progress.h"
 #include "platform/ui/Script.h"
+#include "tests/support/Files.h"
 
 namespace robustness_test {
 namespace {
@@ -84,14 +84,8 @@ TEST_F(UnprivilegedTest, UnreadableFilesAndFoldersAreMissingModulesBooksAndChapt
 TEST_F(UnprivilegedTest, AReadOnlyStoreFolderKeepsItsFileAndTheRunEnds) {
   WriteThreeModules();
   const fs::path store = root_ / "store" / "registry.txt";
-  {
-    std::ofstream out(store, std::ios::binary);
-    out << "[HKEY_CURRENT_USER\\SOFTWARE\\LCT]\n\"source\"=dword:00000001\n";
-  }
-  const auto read = [&] {
-    std::ifstream in(store, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
+  lct::test::WriteHostFile(store, "[HKEY_CURRENT_USER\\SOFTWARE\\LCT]\n\"source\"=dword:00000001\n");
+  const auto read = [&] { return lct::test::ReadHostFile(store); };
   const std::string before = read();
   Lock("store", kReadOnlyFolder);
 
