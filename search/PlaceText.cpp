@@ -7,6 +7,9 @@ namespace {
 constexpr char16_t kNullName[] = u"(null)";
 constexpr unsigned kDecimalBase = 10;
 constexpr std::size_t kMaxDigits = 10;  // of a 32-bit number
+// A number has more than n digits when it is at least the nth of these.
+constexpr unsigned kPowersOfTen[kMaxDigits] = {1,      10,      100,      1000,      10000,
+                                               100000, 1000000, 10000000, 100000000, 1000000000};
 
 }  // namespace
 
@@ -36,7 +39,7 @@ std::size_t PlaceText::PutNumber(std::size_t at, int number) {
   // In unsigned arithmetic, so the most negative number has its digits too.
   unsigned magnitude = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
   std::size_t length = 1;
-  for (unsigned rest = magnitude; rest >= kDecimalBase; rest /= kDecimalBase) ++length;
+  while (length < kMaxDigits && magnitude >= kPowersOfTen[length]) ++length;
   if (number < 0) ++length;
   const std::size_t room = buffer_.size() - 1 - at;  // at < buffer_.size() always
   if (length > room) {
