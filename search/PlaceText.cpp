@@ -1,5 +1,7 @@
 #include "search/PlaceText.h"
 
+#include <string_view>
+
 namespace lct {
 
 namespace {
@@ -14,9 +16,10 @@ constexpr unsigned kPowersOfTen[kMaxDigits] = {1,      10,      100,      1000, 
 }  // namespace
 
 PlaceText::PlaceText(std::span<char16_t> buffer, const char16_t* bookName) : buffer_(buffer) {
-  const char16_t* name = bookName != nullptr ? bookName : kNullName;
-  std::size_t at = 0;
-  for (; name[at] != u'\0' && at + 1 < buffer_.size(); ++at) buffer_[at] = name[at];
+  const std::u16string_view name = bookName != nullptr ? bookName : kNullName;
+  const std::size_t room = buffer_.size() - 1;
+  const std::size_t at = name.size() < room ? name.size() : room;
+  name.copy(buffer_.data(), at);
   prefix_ = Put(at, u' ');
 }
 
