@@ -4,13 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CliRunner.h"
 #include "platform/core/CodePage.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDevice.h"
 
 namespace cli_test {
 namespace {
@@ -36,17 +37,9 @@ constexpr const char* kExodus =
 class CliTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-clitest-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
-    fs::create_directories(root_ / "scratch");
-    fs::create_directories(root_ / "home");
-    fs::create_directories(root_ / "tmp");
-    fs::create_directories(root_ / "lib");
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
+    root_ = temp_.path();
+    ASSERT_FALSE(root_.empty());
+    for (const char* folder : {"scratch", "home", "tmp", "lib"}) fs::create_directories(root_ / folder);
   }
 
   // Every run sees the device root at "/", and a home and a temporary
@@ -66,10 +59,7 @@ class CliTest : public ::testing::Test {
   }
 
   void WriteFile(const fs::path& relative, std::string_view bytes) const {
-    const fs::path path = root_ / "lib" / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    lct::test::WriteHostFile(root_ / "lib" / relative, bytes);
   }
 
   // A Bible translation with a Cyrillic name, another book and a
@@ -91,6 +81,7 @@ class CliTest : public ::testing::Test {
     return relative.empty() ? (root_ / "lib").string() : (root_ / "lib" / relative).string();
   }
 
+  lct::test::TempFolder temp_{"lectaria-clitest"};
   fs::path root_;
 };
 

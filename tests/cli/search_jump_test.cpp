@@ -4,27 +4,23 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
+#include <utility>
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/Cp1251.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using CliRun = lct::test::ProgramRun;
 
 class CliSearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "lectaria-cli-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    temp_ = pattern;
+    temp_ = folder_.path();
+    ASSERT_FALSE(temp_.empty());
     module_ = temp_ / "Bible";
     std::filesystem::create_directories(module_);
     Write("lectcat.ini",
@@ -45,22 +41,8 @@ class CliSearchTest : public ::testing::Test {
     Write("03.htm", matthew);
     Write("04.htm", "<h4>1</h4>\n<p>1 Первая песнь\n<h4>2</h4>\n<p>1 Вторая песнь небо\n");
   }
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(temp_, ignored);
-  }
-
   void Write(const std::string& name, std::string_view utf8) const {
-    std::ofstream out(module_ / name, std::ios::binary);
-    const std::string bytes = lct::test::Cp1251(utf8);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  }
-
-  static std::string Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    lct::test::WriteHostFile(module_ / name, lct::test::Cp1251(utf8));
   }
 
   static std::string Quote(const std::string& text) {
@@ -77,12 +59,13 @@ class CliSearchTest : public ::testing::Test {
     const int raw = std::system(command.c_str());
     CliRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = Read(out);
-    run.err = Read(err);
+    run.out = lct::test::ReadHostFile(out);
+    run.err = lct::test::ReadHostFile(err);
     return run;
   }
   std::string Module() const { return Quote(module_.string()); }
 
+  lct::test::TempFolder folder_{"lectaria-cli-test"};
   std::filesystem::path temp_;
   std::filesystem::path module_;
 };
@@ -143,26 +126,21 @@ TEST(CliKjv, OnlyBegottenSonAndTheJumpToJohn3) {
 #ifndef LECTARIA_IMPORT_EXE
   GTEST_SKIP() << "lectaria-import is not built";
 #else
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "lectaria-cli-kjv-XXXXXX").string();
-  ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-  const std::filesystem::path temp = pattern;
+  const lct::test::TempFolder folder("lectaria-cli-kjv");
+  const std::filesystem::path temp = folder.path();
+  ASSERT_FALSE(temp.empty());
   const std::string module = (temp / "kjv").string();
   const std::string import =
       std::string("'") + LECTARIA_IMPORT_EXE + "' KJV '" + module + "' >/dev/null 2>&1";
   const int imported = std::system(import.c_str());
   if (!WIFEXITED(imported) || WEXITSTATUS(imported) != 0) {
-    std::filesystem::remove_all(temp);
     GTEST_SKIP() << "the KJV module could not be imported (is sword-text-kjv installed?)";
   }
   const std::string out = (temp / "out").string();
   const std::string cli = std::string("'") + LECTARIA_CLI_EXE + "'";
   auto run = [&](const std::string& arguments) {
     const int raw = std::system((cli + " " + arguments + " >'" + out + "' 2>/dev/null").c_str());
-    std::ifstream in(out, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::make_pair(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str());
+    return std::make_pair(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, lct::test::ReadHostFile(out));
   };
   const auto [searchStatus, lines] =
       run("search --mode exact '" + module + "' 'only begotten son'");
@@ -172,7 +150,6 @@ TEST(CliKjv, OnlyBegottenSonAndTheJumpToJohn3) {
   EXPECT_EQ(jumpStatus, 0);
   EXPECT_TRUE(shown.starts_with("John\n3\n")) << shown.substr(0, 200);
   EXPECT_NE(shown.find("For God so loved the world"), std::string::npos);
-  std::filesystem::remove_all(temp);
 #endif
 }
 
