@@ -4,44 +4,23 @@
 #include <cstddef>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "search/ByteBlocks.h"
 
 namespace lct {
 
 namespace {
 
-// Sixteen places tested at once, in the compilers' portable vector types:
-// a place is a candidate when the part's first and last bytes stand there,
-// so only few places need the whole comparison.
-using Block = unsigned char __attribute__((vector_size(16)));
-constexpr std::size_t kPlaces = sizeof(Block);
-
-Block Splat(char byte) {
-  Block block;
-  std::memset(&block, static_cast<unsigned char>(byte), sizeof block);
-  return block;
-}
-
-Block Load(const char* at) {
-  Block block;
-  std::memcpy(&block, at, sizeof block);
-  return block;
-}
+// Sixteen places tested at once: a place is a candidate when the part's
+// first and last bytes stand there, so only few places need the whole
+// comparison.
+using blocks::Block;
+using blocks::Load;
+constexpr std::size_t kPlaces = blocks::kBlockBytes;
 
 // The places of a block where the part's first and last bytes stand, one
 // bit each, lowest bit first.
 unsigned CandidateBits(Block at, Block further, Block first, Block last) {
-  const Block both =
-      reinterpret_cast<Block>(at == first) & reinterpret_cast<Block>(further == last);
-#if defined(__SSE2__)
-  return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(both)));
-#else
-  unsigned bits = 0;
-  for (std::size_t i = 0; i < kPlaces; ++i) bits |= (both[i] & 1u) << i;
-  return bits;
-#endif
+  return blocks::Bits(reinterpret_cast<Block>(at == first) & reinterpret_cast<Block>(further == last));
 }
 
 // The first candidate place from `at` where the part stands whole, as an
@@ -79,8 +58,8 @@ std::size_t FindBytes(std::string_view text, std::string_view part) {
     }
     return kNone;
   }
-  const Block first = Splat(part.front());
-  const Block last = Splat(part.back());
+  const Block first = blocks::Splat(static_cast<unsigned char>(part.front()));
+  const Block last = blocks::Splat(static_cast<unsigned char>(part.back()));
   const std::size_t further = part.size() - 1;
   auto findInBlock = [&](std::size_t from) {
     const unsigned bits = CandidateBits(Load(data + from), Load(data + from + further), first, last);
@@ -106,8 +85,8 @@ bool ContainsBytes(std::string_view text, std::string_view part) {
   if (part.size() == 1) return std::memchr(data, part[0], text.size()) != nullptr;
   const std::size_t places = text.size() - part.size() + 1;
   if (places < kPlaces) return FindBytes(text, part) != kNone;
-  const Block first = Splat(part.front());
-  const Block last = Splat(part.back());
+  const Block first = blocks::Splat(static_cast<unsigned char>(part.front()));
+  const Block last = blocks::Splat(static_cast<unsigned char>(part.back()));
   const std::size_t further = part.size() - 1;
   auto blockHasPart = [&](const char* at) {
     const unsigned bits = CandidateBits(Load(at), Load(at + further), first, last);

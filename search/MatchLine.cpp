@@ -101,11 +101,9 @@ bool MatchLine(char* line, std::size_t length, const SearchTokens& tokens, int m
   return MatchFoldedTokens(std::string_view(line, length), tokens, mode);
 }
 
-bool FoldAndMatchLine(std::string_view source, char* line, const SearchTokens& tokens, int mode) {
-  if (line == nullptr || !tokens.present()) return false;
-  FoldCaseCopy(line, source.data(), source.size());
-  line[source.size()] = '\0';
-  return MatchFoldedTokens(std::string_view(line, source.size()), tokens, mode);
+bool MatchFoldedLine(std::string_view folded, const SearchTokens& tokens, int mode) {
+  if (!tokens.present()) return false;
+  return MatchFoldedTokens(folded, tokens, mode);
 }
 
 }  // namespace lct

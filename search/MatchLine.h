@@ -54,9 +54,8 @@ bool MatchLine(char* line, const SearchTokens& tokens, int mode);
 // The same for a line whose length (up to its terminator) the caller knows.
 bool MatchLine(char* line, std::size_t length, const SearchTokens& tokens, int mode);
 
-// The same for a line read elsewhere (in the book text): its bytes are
-// copied into `line`, which must have room for them and a terminator,
-// folded on the way, and matched; `line` then holds the folded line.
-bool FoldAndMatchLine(std::string_view source, char* line, const SearchTokens& tokens, int mode);
+// The same for a line that is folded already (the search folds each line
+// as it copies it out of the book text, FoldedLine.h).
+bool MatchFoldedLine(std::string_view folded, const SearchTokens& tokens, int mode);
 
 }  // namespace lct

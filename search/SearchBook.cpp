@@ -19,6 +19,7 @@
 #include "reading/Tags.h"
 #include "reading/TextLine.h"
 #include "search/ByteSearch.h"
+#include "search/FoldedLine.h"
 #include "search/PlaceText.h"
 #include "search/SearchRun.h"
 
@@ -167,21 +168,21 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   const std::string_view verseMarker(marker);
 
   // The lines NextTextLine would deliver into the line buffer, found in the
-  // book text itself; each is copied into the buffer only by the fold of
-  // the match, which terminates it, so the buffer needs no clearing.
+  // book text and copied into the buffer folded, as MatchLine would leave
+  // them there; each is terminated, so the buffer needs no clearing.
   char line[kBookLineBytes] = {};
   const char* rest = book.text;
   const char* const end = book.text + book.length;
   MarkerLines chapterLines(chapterMarker, end);
   MarkerLines verseLines(verseMarker, end);
   while (rest != end) {
-    const TextLineSpan found = FindTextLine(sizeof line, rest, end);
+    const TextLineSpan found = FoldNextLine(line, sizeof line, rest, end);
     const char* const position = rest;
     rest = found.next;
     const std::string_view text = found.line;
     if (!text.empty()) {
-      // The markers are looked for in the line as read, before it is
-      // folded; a line with both starts a chapter as its verse 1. The line
+      // The markers are looked for in the line as read, in the book text;
+      // a line with both starts a chapter as its verse 1. The line
       // holds no zero byte, so a find in it is strstr's result (the empty
       // marker is in every line).
       if (chapterLines.Holds(text, position)) {
@@ -193,7 +194,8 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
         ++verse;
         label.Show(chapter, verse);
       }
-      if (FoldAndMatchLine(text, line, tokens, mode)) AddSearchResult(bookName, chapter, verse);
+      if (MatchFoldedLine(std::string_view(line, text.size()), tokens, mode))
+        AddSearchResult(bookName, chapter, verse);
     }
     if (PumpAndCheckCancel()) break;
   }

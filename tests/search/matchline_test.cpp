@@ -74,12 +74,7 @@ TEST_P(MatchTable, PlainAndPrepared) {
   EXPECT_EQ(MatchLine(known.data(), known.size(), tokens, c.mode), c.match);
   EXPECT_EQ(known, folded);
 
-  // Copied from the book text into a line buffer that held a longer line.
-  const std::string source = Cp1251(c.line);
-  std::string buffer(source.size() + 8, '#');
-  EXPECT_EQ(FoldAndMatchLine(source, buffer.data(), tokens, c.mode), c.match);
-  EXPECT_EQ(std::string(buffer.c_str()), folded);
-  EXPECT_EQ(source, Cp1251(c.line)) << "the book text is left as it is";
+  EXPECT_EQ(MatchFoldedLine(folded, tokens, c.mode), c.match);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MatchTable, ::testing::ValuesIn(kMatchCases),
@@ -92,9 +87,7 @@ TEST(MatchLine, MissingLineOrText) {
   EXPECT_FALSE(MatchLine(line.data(), SearchTokens(nullptr), SearchExactPhrase));
   EXPECT_EQ(line, "ABC") << "nothing is folded when there is nothing to match";
   EXPECT_FALSE(MatchLine(nullptr, SearchTokens("a"), SearchAllWords));
-  EXPECT_FALSE(FoldAndMatchLine("ABC", nullptr, SearchTokens("a"), SearchAllWords));
-  EXPECT_FALSE(FoldAndMatchLine("ABC", line.data(), SearchTokens(nullptr), SearchExactPhrase));
-  EXPECT_EQ(line, "ABC");
+  EXPECT_FALSE(MatchFoldedLine("abc", SearchTokens(nullptr), SearchExactPhrase));
 }
 
 TEST(MatchLine, TokensSplitOnSpacesOnly) {
