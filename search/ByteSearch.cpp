@@ -37,6 +37,13 @@ constexpr std::size_t kNone = std::string_view::npos;
   return kNone;
 }
 
+// The first place of the part among the sixteen from `at`, as an offset
+// from `at`, or kNone.
+inline std::size_t FindInBlock(const char* at, std::string_view part, Block first, Block last) {
+  const unsigned bits = CandidateBits(Load(at), Load(at + part.size() - 1), first, last);
+  return bits == 0 ? kNone : CandidateWithPart(at, bits, part);
+}
+
 }  // namespace
 
 std::size_t FindBytes(std::string_view text, std::string_view part) {
@@ -60,21 +67,16 @@ std::size_t FindBytes(std::string_view text, std::string_view part) {
   }
   const Block first = blocks::Splat(static_cast<unsigned char>(part.front()));
   const Block last = blocks::Splat(static_cast<unsigned char>(part.back()));
-  const std::size_t further = part.size() - 1;
-  auto findInBlock = [&](std::size_t from) {
-    const unsigned bits = CandidateBits(Load(data + from), Load(data + from + further), first, last);
-    if (bits == 0) return kNone;
-    const std::size_t offset = CandidateWithPart(data + from, bits, part);
-    return offset == kNone ? kNone : from + offset;
-  };
   std::size_t i = 0;
   for (; i + kPlaces <= places; i += kPlaces) {
-    const std::size_t found = findInBlock(i);
-    if (found != kNone) return found;
+    const std::size_t found = FindInBlock(data + i, part, first, last);
+    if (found != kNone) return i + found;
   }
+  if (i == places) return kNone;
   // The last places in a block that overlaps the one before: its places
   // before i hold no part, so its first find is the text's.
-  return i < places ? findInBlock(places - kPlaces) : kNone;
+  const std::size_t found = FindInBlock(data + places - kPlaces, part, first, last);
+  return found == kNone ? kNone : places - kPlaces + found;
 }
 
 // FindBytes without the offsets, for the many tests that only ask whether.
@@ -87,16 +89,11 @@ bool ContainsBytes(std::string_view text, std::string_view part) {
   if (places < kPlaces) return FindBytes(text, part) != kNone;
   const Block first = blocks::Splat(static_cast<unsigned char>(part.front()));
   const Block last = blocks::Splat(static_cast<unsigned char>(part.back()));
-  const std::size_t further = part.size() - 1;
-  auto blockHasPart = [&](const char* at) {
-    const unsigned bits = CandidateBits(Load(at), Load(at + further), first, last);
-    return bits != 0 && CandidateWithPart(at, bits, part) != kNone;
-  };
   std::size_t i = 0;
   for (; i + kPlaces <= places; i += kPlaces) {
-    if (blockHasPart(data + i)) return true;
+    if (FindInBlock(data + i, part, first, last) != kNone) return true;
   }
-  return i < places && blockHasPart(data + places - kPlaces);
+  return i < places && FindInBlock(data + places - kPlaces, part, first, last) != kNone;
 }
 
 }  // namespace lct
