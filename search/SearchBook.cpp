@@ -123,6 +123,11 @@ class MarkerLines {
   // the text there, or the empty line's LF, which stands apart.
   bool Holds(std::string_view line, const char* position) {
     if (line.data() != position) return ContainsBytes(line, marker_);
+    // Most verse lines start with their marker.
+    if (line.starts_with(marker_)) {
+      next_ = position;
+      return true;
+    }
     if (next_ < position) {
       const std::string_view rest(position, static_cast<std::size_t>(textEnd_ - position));
       const std::size_t found = FindBytes(rest, marker_);
