@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "platform/core/Types.h"
+#include "tests/support/HeadlessWindows.h"
+#include "tests/support/ResourceCounts.h"
 
 namespace lct::fuzz {
 
@@ -38,23 +40,15 @@ void WriteDeviceFile(std::string_view relative, std::string_view bytes);
 // the first call.
 void SetUpReadingWindows();
 
-// The items of a drop-down list or list box, as the control holds them.
+// The items of a drop-down list or list box, as the control holds them,
+// and the view's whole text.
 int ItemCount(plat::HWND list);
 std::u16string ItemText(plat::HWND list, int index);
-std::u16string ViewText();
+using test::ViewText;
 
-// What a leak would change: open files and enumerations, heaps and the
-// blocks of the process heap, live graphics objects and windows.
-struct ResourceCounts {
-  std::size_t files = 0;
-  std::size_t finds = 0;
-  std::size_t heaps = 0;
-  std::size_t processBlocks = 0;
-  int gdiAlive = 0;
-  std::size_t windows = 0;
-  friend bool operator==(const ResourceCounts&, const ResourceCounts&) = default;
-};
-ResourceCounts CountResources();
+// What a leak would change.
+using test::CountResources;
+using test::ResourceCounts;
 
 // A C string of the input: the bytes up to the first zero byte, as the
 // program sees a text read into zero-filled memory.
