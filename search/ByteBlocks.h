@@ -46,19 +46,20 @@ inline unsigned BytesEqual(Block block, unsigned char byte) {
 }
 
 // What the fold table does, for every byte of a block: A to Z and 0xC0 to
-// 0xDF get bit 5, capital Io 0xA8 becomes 0xB8.
+// 0xDF get bit 5, capital Io 0xA8 gets bit 4 and becomes 0xB8; all of them
+// have that bit clear.
 inline Block FoldBlock(Block block) {
   constexpr unsigned char kCaseBit = 0x20;
-  constexpr unsigned char kIoDistance = 0x10;
+  constexpr unsigned char kIoBit = 0x10;
   constexpr unsigned char kLatinLetters = 26;
-  constexpr unsigned char kCyrillicCapitals = 32;
-  constexpr unsigned char kFirstCyrillic = 0xC0;
+  constexpr unsigned char kTopThreeBits = 0xE0;
+  constexpr unsigned char kFirstCyrillic = 0xC0;  // 0xC0 to 0xDF share their top three bits
   constexpr unsigned char kCapitalIo = 0xA8;
-  // In unsigned bytes, b - first < count exactly for the bytes of a range.
+  // In unsigned bytes, b - 'A' < 26 exactly for A to Z.
   const Block capital = reinterpret_cast<Block>((block - Splat('A')) < Splat(kLatinLetters)) |
-                        reinterpret_cast<Block>((block - Splat(kFirstCyrillic)) < Splat(kCyrillicCapitals));
+                        reinterpret_cast<Block>((block & Splat(kTopThreeBits)) == Splat(kFirstCyrillic));
   const Block io = reinterpret_cast<Block>(block == Splat(kCapitalIo));
-  return block + ((capital & Splat(kCaseBit)) | (io & Splat(kIoDistance)));
+  return block | (capital & Splat(kCaseBit)) | (io & Splat(kIoBit));
 }
 
 }  // namespace lct::blocks
