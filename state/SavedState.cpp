@@ -18,21 +18,6 @@ constexpr std::array<const char16_t*, 4> kValueNames = {u"source", u"book", u"ch
                                                         u"searchmode"};
 constexpr DWORD kValueSize = sizeof(DWORD);
 
-class ScopedKey {
- public:
-  ScopedKey() = default;
-  ScopedKey(const ScopedKey&) = delete;
-  ScopedKey& operator=(const ScopedKey&) = delete;
-  ~ScopedKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-  HKEY* out() { return &key_; }
-  HKEY get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
-
 // "SOFTWARE" is only opened; "LCT" is created when it cannot be opened. The
 // caller declares `software` before `program`, so the keys close in the
 // reverse order: "LCT" first.

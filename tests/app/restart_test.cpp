@@ -9,6 +9,7 @@
 #include "platform/core/Registry.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
+#include "tests/support/StoredValues.h"
 
 namespace app_test {
 namespace {
@@ -43,23 +44,7 @@ class RestartTest : public AppTest {
     lct::RunQueueEmpty();
   }
 
-  static std::optional<DWORD> Stored(const char16_t* name) {
-    ResetRegistryForTesting();
-    HKEY key = nullptr;
-    std::optional<DWORD> value;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE\\LCT", 0, KEY_ALL_ACCESS, &key) ==
-        ERROR_SUCCESS) {
-      DWORD data = 0;
-      DWORD size = sizeof data;
-      if (RegQueryValueExW(key, name, nullptr, nullptr, reinterpret_cast<BYTE*>(&data), &size) ==
-          ERROR_SUCCESS) {
-        value = data;
-      }
-      RegCloseKey(key);
-    }
-    ResetRegistryForTesting();
-    return value;
-  }
+  static std::optional<DWORD> Stored(const char16_t* name) { return lct::test::StoredDword(name); }
 };
 
 TEST_F(RestartTest, ExactPhraseAndTheRangeComeBackWithTheChapter) {

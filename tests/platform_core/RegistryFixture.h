@@ -15,25 +15,10 @@
 #include "platform/core/Registry.h"
 #include "tests/support/Files.h"
 #include "tests/support/SavedVariable.h"
+#include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"
 
 namespace plat::testing {
-
-// Closes the key it holds.
-class ScopedKey {
- public:
-  ScopedKey() = default;
-  ScopedKey(const ScopedKey&) = delete;
-  ScopedKey& operator=(const ScopedKey&) = delete;
-  ~ScopedKey() {
-    if (key_ != nullptr) RegCloseKey(key_);
-  }
-  HKEY* out() { return &key_; }
-  HKEY get() const { return key_; }
-
- private:
-  HKEY key_ = nullptr;
-};
 
 using lct::test::SavedVariable;
 
@@ -42,18 +27,7 @@ inline LONG SetDword(HKEY key, const char16_t* name, DWORD value) {
                         sizeof value);
 }
 
-// The value when it is a 4-byte REG_DWORD, else nothing.
-inline std::optional<DWORD> QueryDword(HKEY key, const char16_t* name) {
-  DWORD value = 0;
-  DWORD type = 0;
-  DWORD size = sizeof value;
-  if (RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size) !=
-          ERROR_SUCCESS ||
-      type != REG_DWORD || size != sizeof value) {
-    return std::nullopt;
-  }
-  return value;
-}
+using lct::test::QueryDword;
 
 class RegistryFixture : public ::testing::Test {
  protected:

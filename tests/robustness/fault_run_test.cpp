@@ -19,6 +19,7 @@
 #include "platform/ui/Script.h"
 #include "search/SearchOptions.h"
 #include "tests/support/Files.h"
+#include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"
 
 namespace robustness_test {
@@ -51,20 +52,10 @@ class RunFaults : public RobustnessTest, public ::testing::WithParamInterface<Fa
   // The four saved values as a new process reads them; a value that is
   // missing reads as 0xFFFFFFFE, which no run saves.
   static Values Stored() {
-    plat::ResetRegistryForTesting();
     Values values{};
-    values.fill(0xFFFFFFFEu);
-    plat::HKEY key = nullptr;
-    if (plat::RegOpenKeyExW(plat::HKEY_CURRENT_USER, u"SOFTWARE\\LCT", 0, plat::KEY_ALL_ACCESS, &key) ==
-        plat::ERROR_SUCCESS) {
-      for (std::size_t i = 0; i < kValueNames.size(); ++i) {
-        plat::DWORD size = sizeof(plat::DWORD);
-        plat::RegQueryValueExW(key, kValueNames[i], nullptr, nullptr, reinterpret_cast<plat::BYTE*>(&values[i]),
-                               &size);
-      }
-      plat::RegCloseKey(key);
+    for (std::size_t i = 0; i < kValueNames.size(); ++i) {
+      values[i] = lct::test::StoredDword(kValueNames[i]).value_or(0xFFFFFFFEu);
     }
-    plat::ResetRegistryForTesting();
     return values;
   }
 

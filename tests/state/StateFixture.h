@@ -37,6 +37,7 @@
 #include "tests/support/HeadlessWindows.h"
 #include "tests/support/ReadingRecords.h"
 #include "tests/support/StandInMain.h"
+#include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"
 
 namespace state_test {
@@ -184,28 +185,8 @@ class StateTest : public ::testing::Test {
 
   // The four values as a new process reads them.
   static Saved ReadSaved() {
-    plat::ResetRegistryForTesting();
-    Saved saved;
-    plat::HKEY key = nullptr;
-    if (plat::RegOpenKeyExW(plat::HKEY_CURRENT_USER, u"SOFTWARE\\LCT", 0, plat::KEY_ALL_ACCESS,
-                            &key) != plat::ERROR_SUCCESS) {
-      return saved;
-    }
-    auto query = [key](const char16_t* name) -> std::optional<plat::DWORD> {
-      plat::DWORD value = 0;
-      plat::DWORD type = 0;
-      plat::DWORD size = sizeof value;
-      if (plat::RegQueryValueExW(key, name, nullptr, &type, reinterpret_cast<plat::BYTE*>(&value),
-                                 &size) != plat::ERROR_SUCCESS ||
-          type != plat::REG_DWORD || size != sizeof value) {
-        return std::nullopt;
-      }
-      return value;
-    };
-    saved = {query(u"source"), query(u"book"), query(u"chapter"), query(u"searchmode")};
-    plat::RegCloseKey(key);
-    plat::ResetRegistryForTesting();
-    return saved;
+    using lct::test::StoredDword;
+    return {StoredDword(u"source"), StoredDword(u"book"), StoredDword(u"chapter"), StoredDword(u"searchmode")};
   }
 
   // Writes the four values as an earlier run would have saved them.

@@ -1,0 +1,18 @@
+// The values the program keeps in HKEY_CURRENT_USER\SOFTWARE\LCT, as the
+// tests read them back.
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Registry.h"
+
+namespace lct::test {
+
+// The value when it is a 4-byte REG_DWORD, else nothing.
+std::optional<plat::DWORD> QueryDword(plat::HKEY key, const char16_t* name);
+
+// The value of SOFTWARE\LCT as a new process reads it from the store's
+// file: the in-memory store is dropped before and after.
+std::optional<plat::DWORD> StoredDword(const char16_t* name);
+
+}  // namespace lct::test
