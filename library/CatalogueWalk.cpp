@@ -89,7 +89,9 @@ bool WalkCatalogue(const char16_t* moduleFolder, const CatalogueReader& reader) 
   char line[kCatalogueLineBytes] = {};
   char key[kCatalogueLineBytes] = {};
   char value[kCatalogueLineBytes] = {};
+  int number = 0;
   while (ReadCatalogueLine(file.get(), line, sizeof line) > 0) {
+    ++number;
     if (line[0] == '/' && line[1] == '/') continue;
     if (line[0] == kLineFeed) continue;
     std::memset(key, 0, sizeof key);
@@ -98,6 +100,7 @@ bool WalkCatalogue(const char16_t* moduleFolder, const CatalogueReader& reader) 
     const bool hasValue = SplitValue(line, value);
     CatalogueLine entry;
     entry.text = line;
+    entry.number = number;
     if (hasKey && hasValue) {
       entry.key = key;
       entry.value = value;

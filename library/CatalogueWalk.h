@@ -36,6 +36,7 @@ struct CatalogueLine {
   const char* key = "";    // terminated; "" unless split
   const char* value = "";  // terminated, may be empty; "" unless split
   bool split = false;      // both a key and a value were found
+  int number = 0;          // in the file, from 1, skipped lines counted too
 
   // Whether the line has both a key and a value and the key is `name`,
   // compared byte for byte, letter case included.

@@ -1,13 +1,11 @@
 #include "reading/check/CatalogueCheck.h"
 
-#include <cstring>
 #include <optional>
 
 #include "library/Catalogue.h"
 #include "library/CatalogueWalk.h"
 #include "library/Discovery.h"
 #include "library/Limits.h"
-#include "platform/core/Files.h"
 #include "reading/check/BookEntries.h"
 #include "reading/check/FileBytes.h"
 #include "reading/check/ModuleKeys.h"
@@ -17,23 +15,6 @@ namespace lct::check {
 namespace {
 
 constexpr std::size_t kCatalogueLineLimit = kCatalogueLineBytes - 1;
-
-class CatalogueFile {
- public:
-  explicit CatalogueFile(const std::u16string& path)
-      : handle_(plat::CreateFileW(path.c_str(), plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr,
-                                  plat::OPEN_EXISTING, plat::FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  CatalogueFile(const CatalogueFile&) = delete;
-  CatalogueFile& operator=(const CatalogueFile&) = delete;
-  ~CatalogueFile() {
-    if (IsOpen()) plat::CloseHandle(handle_);
-  }
-  bool IsOpen() const { return handle_ != nullptr && handle_ != plat::INVALID_HANDLE_VALUE; }
-  plat::HANDLE Get() const { return handle_; }
-
- private:
-  plat::HANDLE handle_;
-};
 
 // Where the book list and the search first disagree about which book has
 // which number.
@@ -82,41 +63,18 @@ bool CheckCatalogue(const std::u16string& folder, Findings& findings, CatalogueF
   CheckNameCase(folder, kCatalogueFileName, kCatalogueLabel, 0, findings);
   CheckFileBytes(*bytes, kCatalogueLabel, FileRules{kCatalogueLineLimit, false}, findings);
 
-  CatalogueFile file(path);
-  if (!file.IsOpen()) return true;
-  plat::SetFilePointer(file.Get(), 0, nullptr, plat::FILE_BEGIN);
-
   HeaderWalk header(IsCommentaryPath(folder.c_str()));
   BookEntries loader(findings);
   LoaderKeys keys;
   SearchWalk search(findings);
-
-  // The readers' own walk hands over no line numbers, so the same steps are
-  // taken here with the same line reader and splitters, counting the lines.
-  char line[kCatalogueLineBytes] = {};
-  char key[kCatalogueLineBytes] = {};
-  char value[kCatalogueLineBytes] = {};
-  int number = 0;
-  while (ReadCatalogueLine(file.Get(), line, sizeof line) > 0) {
-    ++number;
-    if (line[0] == '/' && line[1] == '/') continue;
-    if (line[0] == '\n') continue;
-    std::memset(key, 0, sizeof key);
-    std::memset(value, 0, sizeof value);
-    const bool hasKey = SplitKey(line, key);
-    const bool hasValue = SplitValue(line, value);
-    CatalogueLine entry;
-    entry.text = line;
-    if (hasKey && hasValue) {
-      entry.key = key;
-      entry.value = value;
-      entry.split = true;
-    }
-    header.Take(entry, number);
-    loader.Take(entry, number);
-    keys.Take(entry, number);
-    search.Take(entry, number);
-  }
+  const bool walked = WalkCatalogue(folder.c_str(), [&](const CatalogueLine& entry) {
+    header.Take(entry, entry.number);
+    loader.Take(entry, entry.number);
+    keys.Take(entry, entry.number);
+    search.Take(entry, entry.number);
+    return CatalogueStep::Continue;
+  });
+  if (!walked) return true;
   loader.Finish();
 
   header.Report(findings);

@@ -150,6 +150,16 @@ TEST_F(CatalogueFiles, WalkSkipsCommentsAndBlankLinesAndSplits) {
   EXPECT_EQ(plat::CountHandles(plat::HandleKind::File), 0u);
 }
 
+TEST_F(CatalogueFiles, LinesCarryTheirNumbersSkippedLinesCounted) {
+  WriteCatalogue("// made by hand\r\nBibleName=A\r\n\r\n// note\r\nBible=Y\r\nPathName=01.htm");
+  std::vector<int> numbers;
+  WalkCatalogue(u"\\mod", [&](const CatalogueLine& line) {
+    numbers.push_back(line.number);
+    return CatalogueStep::Continue;
+  });
+  EXPECT_EQ(numbers, (std::vector<int>{2, 5, 6}));
+}
+
 TEST_F(CatalogueFiles, KeysComparedByteForByte) {
   WriteCatalogue("BibleName=A\nbiblename=B\nBIBLENAME=C\nBibleName\n");
   std::vector<std::string> names;
