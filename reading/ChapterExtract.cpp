@@ -8,10 +8,10 @@
 
 #include "app/base/Progress.h"
 #include "library/Limits.h"
-#include "platform/core/Files.h"
 #include "platform/core/Format.h"
 #include "platform/core/Heap.h"
 #include "platform/core/Strings.h"
+#include "reading/BookFile.h"
 #include "reading/Reading.h"
 #include "reading/ReadingState.h"
 #include "reading/TextLine.h"
@@ -35,26 +35,6 @@ class BusyScope {
   ~BusyScope() { gExtractBusy = false; }
 };
 
-class BookFile {
- public:
-  explicit BookFile(const char16_t* path)
-      : handle_(plat::CreateFileW(path, plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr,
-                                  plat::OPEN_EXISTING, plat::FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  BookFile(const BookFile&) = delete;
-  BookFile& operator=(const BookFile&) = delete;
-  ~BookFile() { Close(); }
-
-  bool IsOpen() const { return handle_ != nullptr && handle_ != plat::INVALID_HANDLE_VALUE; }
-  plat::HANDLE Get() const { return handle_; }
-  void Close() {
-    if (IsOpen()) plat::CloseHandle(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  plat::HANDLE handle_;
-};
-
 // The two texts of one extraction: the book file whole and the chapter cut
 // out of it, each in a zero-filled buffer of the file's size plus the slack.
 struct BookTexts {
@@ -66,17 +46,13 @@ struct BookTexts {
 // buffers cannot be had. A short read is a shorter text, and a zero byte in
 // the file ends the text.
 bool ReadBook(const char16_t* path, BookTexts& texts) {
-  BookFile file(path);
-  if (!file.IsOpen()) return false;
-  plat::SetFilePointer(file.Get(), 0, nullptr, plat::FILE_BEGIN);
-  // A size that could not be read is taken as an empty file.
-  const plat::DWORD size = plat::GetFileSize(file.Get(), nullptr);
-  if (size == 0 || size == plat::INVALID_FILE_SIZE) return false;
+  const BookFile file(path);
+  const plat::DWORD size = file.size();
+  if (size == 0) return false;
   texts.file = plat::HeapBuffer(plat::SIZE_T{size} + kTextSlack);
   texts.chapter = plat::HeapBuffer(plat::SIZE_T{size} + kTextSlack);
   if (!texts.file || !texts.chapter) return false;
-  plat::DWORD read = 0;
-  plat::ReadFile(file.Get(), texts.file.data(), size, &read, nullptr);
+  file.ReadInto(texts.file.data());
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Heap.h"
 #include "platform/core/Strings.h"
+#include "reading/BookFile.h"
 #include "reading/Tags.h"
 #include "reading/TextLine.h"
 #include "search/ByteSearch.h"
@@ -35,26 +36,6 @@ constexpr std::size_t kVerseMarkerBytes = 256;
 // The progress label: at most 255 characters.
 constexpr std::size_t kLabelUnits = 256;
 
-class BookFile {
- public:
-  explicit BookFile(const char16_t* path)
-      : handle_(plat::CreateFileW(path, plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr,
-                                  plat::OPEN_EXISTING, plat::FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  BookFile(const BookFile&) = delete;
-  BookFile& operator=(const BookFile&) = delete;
-  ~BookFile() { Close(); }
-
-  bool IsOpen() const { return handle_ != nullptr && handle_ != plat::INVALID_HANDLE_VALUE; }
-  plat::HANDLE Get() const { return handle_; }
-  void Close() {
-    if (IsOpen()) plat::CloseHandle(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  plat::HANDLE handle_;
-};
-
 // The book text in a private heap of its own, which goes with all its memory
 // before the next book is opened. The text ends at its first zero byte.
 struct BookText {
@@ -67,19 +48,15 @@ struct BookText {
 // file that cannot be opened, is empty, whose size cannot be read, or that
 // does not fit in memory.
 bool ReadBook(const char16_t* path, BookText& book) {
-  BookFile file(path);
-  if (!file.IsOpen()) return false;
-  plat::SetFilePointer(file.Get(), 0, nullptr, plat::FILE_BEGIN);
-  const plat::DWORD size = plat::GetFileSize(file.Get(), nullptr);
-  if (size == 0 || size == plat::INVALID_FILE_SIZE) return false;
+  const BookFile file(path);
+  const plat::DWORD size = file.size();
+  if (size == 0) return false;
   book.heap.reset(plat::HeapCreate(0, 0, 0));
   if (!book.heap) return false;
   void* block =
       plat::HeapAlloc(book.heap.get(), plat::HEAP_ZERO_MEMORY, plat::SIZE_T{size} + kBookSlack);
   if (block == nullptr) return false;
-  // Neither the result nor the count matters: the zero fill ends the text.
-  plat::DWORD read = 0;
-  plat::ReadFile(file.Get(), block, size, &read, nullptr);
+  file.ReadInto(block);
   book.text = static_cast<const char*>(block);
   book.length = ::strnlen(book.text, size);
   return true;
