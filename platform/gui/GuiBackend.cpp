@@ -30,12 +30,17 @@ std::string DisplayProblem() {
   if (name == nullptr || *name == '\0') {
     return "DISPLAY is not set (run it on a desktop or under Xvfb)";
   }
-  // Asked directly: FLTK would end the process when the display will not open.
+  if (fl_display != nullptr) {
+    return {};  // open already
+  }
+  // Asked directly: FLTK would end the process when the display will not
+  // open. The connection is kept and handed to FLTK, for an X server resets
+  // itself when its last client leaves, and would refuse FLTK meanwhile.
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     return std::string("the display \"") + name + "\" cannot be opened";
   }
-  XCloseDisplay(display);
+  fl_open_display(display);
   return {};
 }
 

@@ -24,7 +24,7 @@
 namespace plat::gui {
 
 // Why the desktop cannot be used (no DISPLAY, or the display will not
-// open), or empty when it can.
+// open), or empty when it can; the display is then open for FLTK.
 std::string DisplayProblem();
 
 class GuiBackend : public Backend {

@@ -108,6 +108,15 @@ TEST_F(BackendTest, TheTreeButtonIsWhereTheDumpSaysAndScaled) {
   auto* widget = WidgetOf<Fl_Tree>(tree);
   ASSERT_NE(widget, nullptr);
   EXPECT_EQ(widget->openicon()->w(), gui::kExpanderSide * 2);
+  // Places are known once the tree has been drawn, after the server showed
+  // the window.
+  constexpr int kDrawTurns = 100;
+  for (int turn = 0; turn < kDrawTurns && (widget->first_visible_item() == nullptr ||
+                                           widget->first_visible_item()->h() == 0);
+       ++turn) {
+    Fl::wait(0.02);
+    Pump();
+  }
   const std::string dump = gui::DescribeState(backend_->GetScreen(), backend_->Views(), nullptr);
   const std::size_t at = dump.find("treeitem ");
   ASSERT_NE(at, std::string::npos);

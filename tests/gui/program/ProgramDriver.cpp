@@ -51,8 +51,9 @@ std::unique_ptr<XDisplay> XDisplay::Start(const Tools& tools, int width, int hei
   auto display = std::unique_ptr<XDisplay>(new XDisplay());
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(kColourDepth);
   // -displayfd: the server takes a free display number and writes it to
-  // descriptor 3 once it accepts connections.
-  display->server_ = Child::Start({tools.xvfb, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp"}, {},
+  // descriptor 3 once it accepts connections. -noreset: it stays up when its
+  // last client leaves (a reset would refuse the next one meanwhile).
+  display->server_ = Child::Start({tools.xvfb, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
                                   log.string(), pipeEnds[1]);
   ::close(pipeEnds[1]);
   if (!display->server_) {
