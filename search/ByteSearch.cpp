@@ -28,11 +28,23 @@ unsigned CandidateBits(Block at, Block further, Block first, Block last) {
 // at every candidate. Kept out of the scanning loop.
 constexpr std::size_t kNone = std::string_view::npos;
 
+// Whether the bytes between a part's first and last stand at `at`. A short
+// middle, as most words have, is compared here: a common word's first and
+// last bytes pair up often, and a library call for each costs more.
+bool SameMiddle(const char* at, const char* middle, std::size_t length) {
+  constexpr std::size_t kShortMiddle = 8;
+  if (length > kShortMiddle) return std::memcmp(at, middle, length) == 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (at[i] != middle[i]) return false;
+  }
+  return true;
+}
+
 [[gnu::noinline]] std::size_t CandidateWithPart(const char* at, unsigned bits, std::string_view part) {
   const std::size_t middle = part.size() - 2;
   for (; bits != 0; bits &= bits - 1) {
     const auto offset = static_cast<std::size_t>(std::countr_zero(bits));
-    if (std::memcmp(at + offset + 1, part.data() + 1, middle) == 0) return offset;
+    if (SameMiddle(at + offset + 1, part.data() + 1, middle)) return offset;
   }
   return kNone;
 }
