@@ -42,9 +42,6 @@ int Fail(DWORD error) {
   return 0;
 }
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 // Writes bytes into `out` when given, else only counts them.
 class ByteSink {
  public:

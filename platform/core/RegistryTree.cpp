@@ -4,14 +4,12 @@
 
 #include "platform/core/NameFold.h"
 #include "platform/core/Registry.h"
+#include "platform/core/Utf8.h"
 
 namespace plat {
 namespace {
 
 bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 char16_t FoldUnit(char16_t unit) {
   return IsSurrogate(unit) ? unit : static_cast<char16_t>(FoldCase(unit));
 }

@@ -16,6 +16,9 @@ namespace plat {
 
 inline constexpr char16_t kReplacementCharacter = u'\uFFFD';
 
+inline constexpr bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+inline constexpr bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
 struct Utf8Decoded {
   char32_t codePoint = 0;   // U+FFFD when !valid
   std::size_t length = 0;   // bytes taken, at least 1
