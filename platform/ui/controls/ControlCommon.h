@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/core/Types.h"
+#include "platform/core/Utf8.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 
@@ -60,6 +61,35 @@ LRESULT GetSelection(const TextSelection& selection, WPARAM startOut, LPARAM end
 void CopySelection(std::u16string_view text, const TextSelection& selection);
 // EM_LIMITTEXT's argument: 0 asks for the largest limit.
 std::size_t LimitFrom(WPARAM value);
+
+// The messages the edit box and the text view answer alike, over their
+// text, limit and selection.
+template <class TextModel>
+std::optional<LRESULT> HandleTextMessage(HWND control, TextModel& model, UINT message, WPARAM wParam,
+                                         LPARAM lParam) {
+  switch (message) {
+    case WM_GETTEXT:
+      return CopyText(model.text, reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam));
+    case WM_GETTEXTLENGTH:
+      return static_cast<LRESULT>(model.text.size());
+    case EM_LIMITTEXT:
+      model.limit = LimitFrom(wParam);  // text already there stays
+      return 0;
+    case EM_GETLIMITTEXT:
+      return static_cast<LRESULT>(model.limit);
+    case EM_SETSEL:
+      SetSelection(model.selection, wParam, lParam, model.text.size());
+      InvalidateRect(control, nullptr, TRUE);
+      return 0;
+    case EM_GETSEL:
+      return GetSelection(model.selection, wParam, lParam);
+    case WM_COPY:
+      CopySelection(model.text, model.selection);
+      return 0;
+    default:
+      return std::nullopt;
+  }
+}
 
 // Procedures of the built-in classes.
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

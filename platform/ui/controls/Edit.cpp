@@ -20,9 +20,6 @@ bool IsMultiLine(HWND edit) {
   return (static_cast<DWORD>(GetWindowLongPtrW(edit, GWL_STYLE)) & ES_MULTILINE) != 0;
 }
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 // The window keeps a copy of the text too, for a reader of the window text
 // that does not ask the control.
 void MirrorText(HWND edit, const EditModel& model) {
@@ -95,6 +92,7 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* model = GetModel<EditModel>(window);
   if (!model) return DefWindowProcW(window, message, wParam, lParam);
   if (auto result = HandleCommonMessage(window, *model, message, wParam, lParam)) return *result;
+  if (auto result = HandleTextMessage(window, *model, message, wParam, lParam)) return *result;
 
   switch (message) {
     case WM_SETTEXT:
@@ -103,30 +101,12 @@ LRESULT EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       MirrorText(window, *model);
       NotifyCommand(window, EN_CHANGE);
       return TRUE;
-    case WM_GETTEXT:
-      return CopyText(model->text, reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam));
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(model->text.size());
-    case EM_LIMITTEXT:
-      model->limit = LimitFrom(wParam);  // text already there stays
-      return 0;
-    case EM_GETLIMITTEXT:
-      return static_cast<LRESULT>(model->limit);
-    case EM_SETSEL:
-      SetSelection(model->selection, wParam, lParam, model->text.size());
-      InvalidateRect(window, nullptr, TRUE);
-      return 0;
-    case EM_GETSEL:
-      return GetSelection(model->selection, wParam, lParam);
     case EM_SETREADONLY: {
       auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
       style = wParam ? (style | ES_READONLY) : (style & ~ES_READONLY);
       SetWindowLongPtrW(window, GWL_STYLE, static_cast<LONG_PTR>(style));
       return TRUE;
     }
-    case WM_COPY:
-      CopySelection(model->text, model->selection);
-      return 0;
     case WM_CHAR: {
       const auto unit = static_cast<char16_t>(wParam);
       EditType(window, std::u16string_view(&unit, 1));

@@ -25,8 +25,6 @@ std::vector<std::u16string_view> TextViewModel::Lines() const {
 namespace controls {
 namespace {
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-
 void SetText(HWND view, TextViewModel& model, std::u16string_view text) {
   if (text.size() > model.limit) {
     std::size_t keep = model.limit;
@@ -54,29 +52,12 @@ LRESULT TextViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* model = GetModel<TextViewModel>(window);
   if (!model) return DefWindowProcW(window, message, wParam, lParam);
   if (auto result = HandleCommonMessage(window, *model, message, wParam, lParam)) return *result;
+  if (auto result = HandleTextMessage(window, *model, message, wParam, lParam)) return *result;
 
   switch (message) {
     case WM_SETTEXT:
       SetText(window, *model, TextOf(reinterpret_cast<LPCWSTR>(lParam)));
       return TRUE;
-    case WM_GETTEXT:
-      return CopyText(model->text, reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam));
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(model->text.size());
-    case EM_LIMITTEXT:
-      model->limit = LimitFrom(wParam);
-      return 0;
-    case EM_GETLIMITTEXT:
-      return static_cast<LRESULT>(model->limit);
-    case EM_SETSEL:
-      SetSelection(model->selection, wParam, lParam, model->text.size());
-      InvalidateRect(window, nullptr, TRUE);
-      return 0;
-    case EM_GETSEL:
-      return GetSelection(model->selection, wParam, lParam);
-    case WM_COPY:
-      CopySelection(model->text, model->selection);
-      return 0;
     case EM_SETVIEW_WRAP:
       model->wrapToWindow = wParam == 1;
       InvalidateRect(window, nullptr, TRUE);
