@@ -1,5 +1,6 @@
 #include "search/PlaceText.h"
 
+#include <climits>
 #include <string_view>
 
 namespace lct {
@@ -28,9 +29,30 @@ const char16_t* PlaceText::Format(int chapter, int verse) {
     verseAt_ = Put(PutNumber(prefix_, chapter), u':');
     chapter_ = chapter;
     haveChapter_ = true;
+    haveVerse_ = false;
   }
-  buffer_[PutNumber(verseAt_, verse)] = u'\0';
+  // The verses of a chapter mostly come one after the other.
+  const bool next = haveVerse_ && verse_ >= 0 && verse_ != INT_MAX && verse == verse_ + 1;
+  if (!next || !IncrementVerse()) verseEnd_ = PutNumber(verseAt_, verse);
+  verse_ = verse;
+  // Nothing was cut when room is left.
+  haveVerse_ = verseEnd_ + 1 < buffer_.size();
+  buffer_[verseEnd_] = u'\0';
   return buffer_.data();
+}
+
+// Adds one to the verse's digits in place; false when they are all nines
+// and the number grows by a digit.
+bool PlaceText::IncrementVerse() {
+  for (std::size_t i = verseEnd_; i > verseAt_;) {
+    --i;
+    if (buffer_[i] != u'9') {
+      ++buffer_[i];
+      return true;
+    }
+    buffer_[i] = u'0';
+  }
+  return false;
 }
 
 std::size_t PlaceText::Put(std::size_t at, char16_t unit) {

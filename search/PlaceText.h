@@ -10,7 +10,7 @@ namespace lct {
 // Writes what wsprintfW writes for "%s %d:%d" into a buffer (cut at its
 // size - 1 units and terminated), with the name and its space written once
 // and the chapter with its colon once per chapter, so the many places of
-// one book mostly rewrite only the verse.
+// one book mostly rewrite only the verse, or add one to it.
 class PlaceText {
  public:
   // The buffer must hold at least the terminator; a null name prints
@@ -23,12 +23,16 @@ class PlaceText {
  private:
   std::size_t Put(std::size_t at, char16_t unit);
   std::size_t PutNumber(std::size_t at, int number);
+  bool IncrementVerse();
 
   std::span<char16_t> buffer_;
   std::size_t prefix_ = 0;  // where the chapter starts
   std::size_t verseAt_ = 0;  // where the verse of chapter_ starts
+  std::size_t verseEnd_ = 0;  // where verse_ ends
   int chapter_ = 0;
+  int verse_ = 0;
   bool haveChapter_ = false;
+  bool haveVerse_ = false;  // verse_ stands whole at verseAt_
 };
 
 }  // namespace lct

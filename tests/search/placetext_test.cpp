@@ -27,9 +27,12 @@ TEST(PlaceText, WritesWhatTheFormatWrites) {
   };
   // A book's places in order, the same chapter with shorter and longer
   // verses among them, then others of every kind.
-  const int numbers[][2] = {{0, 0},     {5, 9},   {5, 10},           {5, 9},      {6, 1},
-                            {5, 123},   {3, 16},  {-1, 0},           {150, 176},  {150, 1},
-                            {INT_MIN, INT_MAX},   {INT_MIN, 2},      {12345, -7}};
+  const int numbers[][2] = {{0, 0},     {5, 8},    {5, 9},             {5, 10},    {5, 11},
+                            {5, 9},     {6, 1},    {5, 123},           {5, 124},   {3, 99},
+                            {3, 100},   {3, 16},   {-1, 0},            {-1, 1},    {150, 176},
+                            {150, 1},   {150, 2},  {7, -2},            {7, -1},    {7, 0},
+                            {INT_MIN, INT_MAX - 1}, {INT_MIN, INT_MAX}, {INT_MIN, INT_MIN},
+                            {INT_MIN, 2},          {12345, -7}};
   for (const PlaceCase& c : cases) {
     std::vector<char16_t> buffer(c.units, u'#');
     PlaceText place(buffer, c.name);
