@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/Shell.h"
+
 namespace plat::gui {
 
 inline constexpr int kDefaultScreenWidth = 240;
@@ -18,9 +20,9 @@ inline constexpr int kMinScreenSide = 160;
 inline constexpr int kMaxScreenSide = 2048;
 inline constexpr int kMaxScale = 6;
 
-// The handheld's bars, in logical pixels.
-inline constexpr int kTopBarHeight = 26;
-inline constexpr int kMenuBarHeight = 26;
+// The handheld's bars, in logical pixels, as the platform places windows.
+inline constexpr int kTopBarHeight = kShellTopBarHeight;
+inline constexpr int kMenuBarHeight = kShellMenuBarHeight;
 
 // Text and control sizes in logical pixels (an FLTK font size is roughly the
 // line height in pixels).

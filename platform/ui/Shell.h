@@ -17,6 +17,12 @@
 
 namespace plat {
 
+// The shell's two bars, in screen pixels: the top bar with the active
+// window's title and the menu bar across the bottom. Main windows and
+// full-screen dialogs fill the room between them.
+inline constexpr int kShellTopBarHeight = 26;
+inline constexpr int kShellMenuBarHeight = 26;
+
 struct SHMENUBARINFO {
   DWORD cbSize = 0;
   HWND hwndParent = nullptr;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/Shell.h"
 #include "platform/ui/Window.h"
 
 namespace plat {
@@ -25,8 +26,8 @@ namespace plat::detail {
 inline constexpr int kDefaultScreenWidth = 240;
 inline constexpr int kDefaultScreenHeight = 320;
 // The shell's bars: the top bar and the menu bar, each this high.
-inline constexpr int kTopBarHeight = 26;
-inline constexpr int kMenuBarHeight = 26;
+inline constexpr int kTopBarHeight = kShellTopBarHeight;
+inline constexpr int kMenuBarHeight = kShellMenuBarHeight;
 
 // What a dialog adds to its window.
 struct DialogState {
