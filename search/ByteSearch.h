@@ -12,6 +12,16 @@ namespace lct {
 // text. Bytes are compared as they are, without regard to letters.
 bool ContainsBytes(std::string_view text, std::string_view part);
 
+// Whether `text` starts with `part`, compared here: the markers it is
+// used for are a few bytes, which a library call costs more than.
+inline bool StartsWithBytes(std::string_view text, std::string_view part) {
+  if (part.size() > text.size()) return false;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (text[i] != part[i]) return false;
+  }
+  return true;
+}
+
 // Where `part` first occurs in `text`, as std::string_view::find gives it:
 // the offset of its first byte, 0 for the empty part, npos for none.
 std::size_t FindBytes(std::string_view text, std::string_view part);

@@ -101,7 +101,7 @@ class MarkerLines {
   bool Holds(std::string_view line, const char* position) {
     if (line.data() != position) return ContainsBytes(line, marker_);
     // Most verse lines start with their marker.
-    if (line.starts_with(marker_)) {
+    if (StartsWithBytes(line, marker_)) {
       next_ = position;
       return true;
     }

@@ -50,6 +50,7 @@ TEST_P(ContainsBytesCases, FindsAsASubstringSearch) {
   EXPECT_EQ(ContainsBytes(c.text, c.part), c.found);
   EXPECT_EQ(Reference(c.text, c.part), c.found);
   EXPECT_EQ(FindBytes(c.text, c.part), std::string_view(c.text).find(c.part));
+  EXPECT_EQ(StartsWithBytes(c.text, c.part), std::string_view(c.text).starts_with(c.part));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ContainsBytesCases, ::testing::ValuesIn(kBytesCases),
