@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/MainWindow.h"
 #include "app/base/Pages.h"
 #include "platform/core/FaultInjection.h"
+#include "platform/ui/Script.h"
+#include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 #include "tests/app/AppFixture.h"
@@ -114,6 +117,20 @@ class RobustnessTest : public AppTest {
 
   static std::vector<std::u16string> ListBoxItems(plat::HWND list) { return lct::test::ListTexts(list); }
   static std::vector<std::u16string> Results() { return ListBoxItems(App().SearchList); }
+
+  // A whole run: start-up, what it restored, a pick of module 3, Exit.
+  static std::u16string RunAndPickTheOtherBook() {
+    std::u16string restored;
+    plat::QueueScriptedAction([&] {
+      restored = SelectedText(App().SourceList);
+      Pick(App().SourceList, 3);
+      plat::ChooseMenuCommand(App().CommandBar, lct::IDM_EXIT);
+    });
+    EXPECT_EQ(lct::WinMain(lct::ProgramModule()), 0);
+    EXPECT_EQ(plat::ScriptFailure(), "");
+    Reset();
+    return restored;
+  }
 
   // Types the text on the search page and taps GO; the search runs inside
   // the tap.

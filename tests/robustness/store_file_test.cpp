@@ -34,20 +34,6 @@ class StoreFileTest : public RobustnessTest {
   std::string ReadStore() const { return lct::test::ReadHostFile(StoreFile()); }
   void WriteStore(std::string_view bytes) const { lct::test::WriteHostFile(StoreFile(), bytes); }
 
-  // A whole run: start-up, what it restored, a pick of module 3, Exit.
-  static std::u16string RunAndPickTheOtherBook() {
-    std::u16string restored;
-    plat::QueueScriptedAction([&] {
-      restored = SelectedText(App().SourceList);
-      Pick(App().SourceList, 3);
-      plat::ChooseMenuCommand(App().CommandBar, lct::IDM_EXIT);
-    });
-    EXPECT_EQ(lct::WinMain(lct::ProgramModule()), 0);
-    EXPECT_EQ(plat::ScriptFailure(), "");
-    Reset();
-    return restored;
-  }
-
   // The file is exactly what the writer writes, and holds source 3.
   void ExpectSavedStore() const {
     const std::string text = ReadStore();

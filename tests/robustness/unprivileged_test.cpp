@@ -91,16 +91,7 @@ TEST_F(UnprivilegedTest, AReadOnlyStoreFolderKeepsItsFileAndTheRunEnds) {
 
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);
-    std::u16string restored;
-    plat::QueueScriptedAction([&] {
-      restored = SelectedText(App().SourceList);
-      Pick(App().SourceList, 3);
-      plat::ChooseMenuCommand(App().CommandBar, lct::IDM_EXIT);
-    });
-    EXPECT_EQ(lct::WinMain(lct::ProgramModule()), 0);
-    EXPECT_EQ(plat::ScriptFailure(), "");
-    Reset();
-    EXPECT_EQ(restored, u"Test Bible");
+    EXPECT_EQ(RunAndPickTheOtherBook(), u"Test Bible");
     EXPECT_EQ(read(), before);
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(root_ / "store"), fs::directory_iterator()), 1);
