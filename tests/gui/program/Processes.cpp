@@ -2,7 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -20,6 +20,7 @@ namespace {
 constexpr Millis kPollStep{5};
 constexpr int kSignalBase = 128;
 constexpr int kKeptDescriptor = 3;
+constexpr int kSpawnFailed = 127;
 
 std::vector<char*> Pointers(std::vector<std::string>& strings) {
   std::vector<char*> pointers;
@@ -58,22 +59,33 @@ std::unique_ptr<Child> Child::Start(const std::vector<std::string>& argv, const 
     std::erase_if(env, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
     env.push_back(extra);
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!logPath.empty()) {
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-  }
-  if (keepFd >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, keepFd, kKeptDescriptor);
-  }
   std::vector<char*> argPointers = Pointers(args);
   std::vector<char*> envPointers = Pointers(env);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, args.front().c_str(), &actions, nullptr, argPointers.data(), envPointers.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) {
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) {
     return nullptr;
+  }
+  if (pid == 0) {
+    // The child goes with the test, however the test ends (a timeout's
+    // SIGKILL included): no X server or program is left behind.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) {
+      ::_exit(kSpawnFailed);
+    }
+    if (!logPath.empty()) {
+      const int log = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+      if (log >= 0) {
+        ::dup2(log, STDOUT_FILENO);
+        ::dup2(log, STDERR_FILENO);
+        ::close(log);
+      }
+    }
+    if (keepFd >= 0) {
+      ::dup2(keepFd, kKeptDescriptor);
+    }
+    ::execve(argPointers.front(), argPointers.data(), envPointers.data());
+    ::_exit(kSpawnFailed);
   }
   return std::unique_ptr<Child>(new Child(pid));
 }
