@@ -70,9 +70,7 @@ inline LRESULT ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 class ControlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetWindowSystem();
-    ResetControlTestSwitches();
-    ResetClipboard();
+    ResetWindowSystem();  // the control switches and the clipboard too
     Record() = ParentRecord{};
     WNDCLASSW wndClass;
     wndClass.lpfnWndProc = ParentProc;
@@ -86,8 +84,6 @@ class ControlTest : public ::testing::Test {
 
   void TearDown() override {
     Record() = ParentRecord{};
-    ResetControlTestSwitches();
-    ResetClipboard();
     ResetWindowSystem();
   }
 
