@@ -15,22 +15,6 @@ namespace {
 constexpr char kLineFeed = '\n';
 constexpr char kCarriageReturn = '\r';
 
-// Closes the catalogue on every way out of the walk.
-class CatalogueFile {
- public:
-  explicit CatalogueFile(plat::HANDLE handle) : handle_(handle) {}
-  CatalogueFile(const CatalogueFile&) = delete;
-  CatalogueFile& operator=(const CatalogueFile&) = delete;
-  ~CatalogueFile() {
-    if (is_open()) plat::CloseHandle(handle_);
-  }
-  bool is_open() const { return handle_ != plat::INVALID_HANDLE_VALUE && handle_ != nullptr; }
-  plat::HANDLE get() const { return handle_; }
-
- private:
-  plat::HANDLE handle_;
-};
-
 }  // namespace
 
 int ReadCatalogueLine(plat::HANDLE file, char* buffer, std::size_t size) {
@@ -81,9 +65,10 @@ bool WalkCatalogue(const char16_t* moduleFolder, const CatalogueReader& reader) 
   if (needed > kTextUnits - 1) return false;
   plat::wsprintfW(path, u"%s\\%s", moduleFolder, kCatalogueFileName);
 
-  CatalogueFile file(plat::CreateFileW(path, plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr,
-                                       plat::OPEN_EXISTING, plat::FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file.is_open()) return false;
+  // Closed on every way out of the walk.
+  const plat::UniqueFile file(plat::CreateFileW(path, plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr,
+                                                plat::OPEN_EXISTING, plat::FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return false;
   plat::SetFilePointer(file.get(), 0, nullptr, plat::FILE_BEGIN);
 
   char line[kCatalogueLineBytes] = {};

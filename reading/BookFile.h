@@ -3,6 +3,7 @@
 // into a private heap per book.
 #pragma once
 
+#include "platform/core/Files.h"
 #include "platform/core/Types.h"
 
 namespace lct {
@@ -12,9 +13,6 @@ class BookFile {
  public:
   // Opens the file for reading and takes its size, read from its start.
   explicit BookFile(const char16_t* path);
-  BookFile(const BookFile&) = delete;
-  BookFile& operator=(const BookFile&) = delete;
-  ~BookFile();
 
   // 0 when the file could not be opened, is empty, or its size could not be
   // read (which is taken as an empty file).
@@ -26,7 +24,7 @@ class BookFile {
   void ReadInto(void* block) const;
 
  private:
-  plat::HANDLE handle_;
+  plat::UniqueFile file_;
   plat::DWORD size_ = 0;
 };
 

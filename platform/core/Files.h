@@ -52,6 +52,23 @@ DWORD SetFilePointer(HANDLE file, LONG distance, LONG* distanceHigh, DWORD moveM
 DWORD GetFileSize(HANDLE file, DWORD* fileSizeHigh);
 BOOL CloseHandle(HANDLE object);
 
+// Layer extension: owns a file handle and closes it at scope end. False when
+// there is none or the open failed.
+class UniqueFile {
+ public:
+  explicit UniqueFile(HANDLE file) : file_(file) {}
+  UniqueFile(const UniqueFile&) = delete;
+  UniqueFile& operator=(const UniqueFile&) = delete;
+  ~UniqueFile() {
+    if (*this) CloseHandle(file_);
+  }
+  HANDLE get() const { return file_; }
+  explicit operator bool() const { return file_ != nullptr && file_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE file_;
+};
+
 // Entries of a folder, "." and ".." included, sorted by the byte order of
 // their UTF-8 names so every list is repeatable. Host names that cannot be
 // device names (holding a backslash, or not valid UTF-8) are skipped.

@@ -20,23 +20,6 @@ constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
 constexpr std::size_t kByteValues = 256;
 constexpr unsigned char kFirstHighByte = 0x80;
 
-class DeviceFile {
- public:
-  explicit DeviceFile(const std::u16string& path)
-      : handle_(plat::CreateFileW(path.c_str(), plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr,
-                                  plat::OPEN_EXISTING, plat::FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  DeviceFile(const DeviceFile&) = delete;
-  DeviceFile& operator=(const DeviceFile&) = delete;
-  ~DeviceFile() {
-    if (IsOpen()) plat::CloseHandle(handle_);
-  }
-  bool IsOpen() const { return handle_ != nullptr && handle_ != plat::INVALID_HANDLE_VALUE; }
-  plat::HANDLE Get() const { return handle_; }
-
- private:
-  plat::HANDLE handle_;
-};
-
 // Which bytes the code page CP_ACP stands for leaves undefined.
 std::array<bool, kByteValues> UndefinedBytes() {
   std::array<bool, kByteValues> undefined{};
@@ -91,13 +74,14 @@ void CheckLine(std::string_view text, int number, const std::u16string& label, c
 }  // namespace
 
 std::optional<std::string> ReadDeviceFile(const std::u16string& path) {
-  DeviceFile file(path);
-  if (!file.IsOpen()) return std::nullopt;
-  const plat::DWORD size = plat::GetFileSize(file.Get(), nullptr);
+  const plat::UniqueFile file(plat::CreateFileW(path.c_str(), plat::GENERIC_READ, plat::FILE_SHARE_READ, nullptr,
+                                                plat::OPEN_EXISTING, plat::FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  const plat::DWORD size = plat::GetFileSize(file.get(), nullptr);
   if (size == plat::INVALID_FILE_SIZE) return std::nullopt;
   std::string bytes(size, '\0');
   plat::DWORD read = 0;
-  if (size > 0 && !plat::ReadFile(file.Get(), bytes.data(), size, &read, nullptr)) return std::nullopt;
+  if (size > 0 && !plat::ReadFile(file.get(), bytes.data(), size, &read, nullptr)) return std::nullopt;
   bytes.resize(read);
   return bytes;
 }
