@@ -1,7 +1,6 @@
 // The desktop program:
 //   lectaria [--screen WxH] [--scale N] [--codepage N] [--headless] [FOLDER]
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <string>
 
@@ -42,10 +41,12 @@ int main(int argc, char** argv) {
   lct::ScreenRequest screen;
   app.add_option("FOLDER", folder,
                  "Look for modules below FOLDER instead of below the program's own folder");
-  app.add_option("--screen", screen.size, "Size of the handheld's screen, WIDTHxHEIGHT (default 240x320)");
+  app.add_option("--screen", screen.size,
+                 "Size of the handheld's screen, WIDTHxHEIGHT (default 240x320)");
   app.add_option("--scale", screen.scale, "Desktop pixels per screen pixel (default 2)");
   app.add_option("--codepage", codePage, "ANSI code page of the modules (default 1251)");
-  app.add_flag("--headless", headless, "Run without a display: the program says it needs one and ends");
+  app.add_flag("--headless", headless,
+               "Run without a display: the program says it needs one and ends");
   app.set_version_flag("--version", kVersion);
   try {
     app.parse(argc, argv);

@@ -49,9 +49,10 @@ constexpr unsigned kSeed = 12345;
 constexpr int kLongCopies = 10;  // the long module: ten Bibles in one
 constexpr std::size_t kTextUnits = 1024;
 
-const char* const kWords[] = {"the",  "of",    "that", "shall", "unto",  "he",    "his",   "they", "for",
-                              "which", "them", "was",  "with",  "not",   "house", "people", "son",  "came",
-                              "land",  "day",  "went", "king",  "hand",  "before", "spake", "said", "upon"};
+const char* const kWords[] = {"the",   "of",     "that",   "shall", "unto", "he",   "his",
+                              "they",  "for",    "which",  "them",  "was",  "with", "not",
+                              "house", "people", "son",    "came",  "land", "day",  "went",
+                              "king",  "hand",   "before", "spake", "said", "upon"};
 
 struct Search {
   std::string module;  // its name in the source list
@@ -62,7 +63,8 @@ struct Search {
 // "zebra" in none; `copies` Bibles' worth of books.
 fs::path WriteGeneratedModule(const fs::path& folder, const std::string& name, int copies) {
   fs::create_directories(folder);
-  std::string catalogue = "BibleName = " + name + "\r\nBible = Y\r\nChapterSign = <h4>\r\nVerseSign = <p>\r\n";
+  std::string catalogue =
+      "BibleName = " + name + "\r\nBible = Y\r\nChapterSign = <h4>\r\nVerseSign = <p>\r\n";
   unsigned state = kSeed;
   auto next = [&state] {
     state = state * 1103515245u + 12345u;
@@ -71,8 +73,9 @@ fs::path WriteGeneratedModule(const fs::path& folder, const std::string& name, i
   const int chapters = kVersesPerBook / kVersesPerChapter;
   for (int book = 1; book <= kBooks * copies; ++book) {
     const std::string bookName = "Book " + std::to_string(book);
-    catalogue += "\r\nPathName = " + std::to_string(book) + ".htm\r\nFullName = " + bookName + "\r\nShortName = " + bookName +
-                 "\r\nChapterQty = " + std::to_string(chapters) + "\r\n";
+    catalogue += "\r\nPathName = " + std::to_string(book) + ".htm\r\nFullName = " + bookName +
+                 "\r\nShortName = " + bookName + "\r\nChapterQty = " + std::to_string(chapters) +
+                 "\r\n";
     std::string text = "<html><body>\r\n";
     for (int chapter = 1; chapter <= chapters; ++chapter) {
       text += "<h4>Chapter " + std::to_string(chapter) + "</h4>\r\n";
@@ -81,7 +84,9 @@ fs::path WriteGeneratedModule(const fs::path& folder, const std::string& name, i
         for (int word = 0; word < kWordsPerVerse; ++word) {
           const unsigned roll = next();
           text += ' ';
-          text += word == 3 && roll % 5 != 0 ? "and" : word == 7 && roll % 5 == 0 ? "Lord" : kWords[roll % std::size(kWords)];
+          text += word == 3 && roll % 5 != 0   ? "and"
+                  : word == 7 && roll % 5 == 0 ? "Lord"
+                                               : kWords[roll % std::size(kWords)];
         }
         text += ".\r\n";
       }
@@ -97,7 +102,8 @@ int ItemNamed(plat::HWND combo, const std::string& name) {
   const int count = static_cast<int>(plat::SendMessageW(combo, plat::CB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
     char16_t text[kTextUnits] = {};
-    plat::SendMessageW(combo, plat::CB_GETLBTEXT, static_cast<plat::WPARAM>(i), reinterpret_cast<plat::LPARAM>(text));
+    plat::SendMessageW(combo, plat::CB_GETLBTEXT, static_cast<plat::WPARAM>(i),
+                       reinterpret_cast<plat::LPARAM>(text));
     if (plat::Utf16ToUtf8Lossy(text) == name) return i;
   }
   return -1;
@@ -152,7 +158,8 @@ std::optional<Timing> TimeSearch(const fs::path& start, const Search& search, in
   return timing;
 }
 
-void Report(const char* what, const std::optional<Timing>& headless, const std::optional<Timing>& gui) {
+void Report(const char* what, const std::optional<Timing>& headless,
+            const std::optional<Timing>& gui) {
   if (!headless) {
     std::printf("%-44s could not be run\n", what);
     return;
@@ -161,8 +168,9 @@ void Report(const char* what, const std::optional<Timing>& headless, const std::
   if (gui) {
     const double ratio = gui->bestMs / std::max(headless->bestMs, 0.001);
     const double shownRatio = gui->bestShownMs / std::max(headless->bestMs, 0.001);
-    std::printf("  GUI %7.1f ms (%d frames)  ratio %.2f%s  shown %7.1f ms  ratio %.2f", gui->bestMs, gui->paints,
-                ratio, ratio <= kTargetRatio ? "" : " MISSED", gui->bestShownMs, shownRatio);
+    std::printf("  GUI %7.1f ms (%d frames)  ratio %.2f%s  shown %7.1f ms  ratio %.2f", gui->bestMs,
+                gui->paints, ratio, ratio <= kTargetRatio ? "" : " MISSED", gui->bestShownMs,
+                shownRatio);
     if (gui->hits != headless->hits) std::printf("  (hits differ: %d)", gui->hits);
   }
   std::printf("\n");
@@ -179,7 +187,8 @@ int main(int argc, char** argv) {
   if (::mkdtemp(pattern.data()) == nullptr) return 1;
   const fs::path root = pattern;
   fs::create_directories(root / "store");
-  ::setenv("LECTARIA_CONFIG_DIR", (root / "store").c_str(), 1);  // the user's saved state stays untouched
+  ::setenv("LECTARIA_CONFIG_DIR", (root / "store").c_str(),
+           1);  // the user's saved state stays untouched
   WriteGeneratedModule(root / "Start" / "Generated", "Generated Bible", 1);
   WriteGeneratedModule(root / "Start" / "Long", "Ten generated Bibles", kLongCopies);
 
@@ -208,15 +217,18 @@ int main(int argc, char** argv) {
   const std::string problem = plat::gui::DisplayProblem();
   if (problem.empty()) {
     plat::gui::GuiBackend backend{plat::gui::ScreenOptions{}};
-    for (std::size_t i = 0; i < cases.size(); ++i) gui[i] = TimeSearch(cases[i].start, cases[i].search, repeats, &backend);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+      gui[i] = TimeSearch(cases[i].start, cases[i].search, repeats, &backend);
     plat::SetBackend(nullptr);
   }
 
-  std::printf("Whole-module searches through the main window, best of %d (target: GUI <= %.1f x headless;\n"
-              "\"shown\" adds the paint that puts the last results on the screen):\n",
-              repeats, kTargetRatio);
+  std::printf(
+      "Whole-module searches through the main window, best of %d (target: GUI <= %.1f x headless;\n"
+      "\"shown\" adds the paint that puts the last results on the screen):\n",
+      repeats, kTargetRatio);
   for (std::size_t i = 0; i < cases.size(); ++i) Report(cases[i].what, headless[i], gui[i]);
-  if (!problem.empty()) std::printf("GUI not measured: %s (try: xvfb-run -a %s)\n", problem.c_str(), argv[0]);
+  if (!problem.empty())
+    std::printf("GUI not measured: %s (try: xvfb-run -a %s)\n", problem.c_str(), argv[0]);
 
   std::error_code ignored;
   fs::remove_all(root, ignored);

@@ -14,10 +14,10 @@ namespace plat::gui {
 
 namespace {
 
-constexpr int kTitleMargin = 6;      // logical pixels left of the title
+constexpr int kTitleMargin = 6;  // logical pixels left of the title
 constexpr int kOkWidth = 24;
 constexpr int kOkMargin = 3;
-constexpr int kButtonPadding = 8;    // each side of a menu bar button's text
+constexpr int kButtonPadding = 8;  // each side of a menu bar button's text
 constexpr int kMinButtonWidth = 36;
 constexpr int kPanelButtonWidth = 30;
 
@@ -26,7 +26,9 @@ void DrawFitted(const std::string& text, int x, int baseline, int width) {
   fl_draw(FitToWidth(text, width).c_str(), x, baseline);
 }
 
-int Baseline(int y, int h) { return y + (h + fl_height()) / 2 - fl_descent(); }
+int Baseline(int y, int h) {
+  return y + (h + fl_height()) / 2 - fl_descent();
+}
 
 }  // namespace
 
@@ -111,7 +113,8 @@ BarButton::BarButton(int x, int y, int w, int h, const Scale& scale, std::u16str
 int BarButton::PreferredWidth(const Scale& scale, std::u16string_view text) {
   fl_font(FL_HELVETICA, scale.UiFontSize());
   const int textWidth = static_cast<int>(fl_width(ToUtf8(text).c_str()));
-  return std::max(scale.ToDesktop(kMinButtonWidth), textWidth + scale.ToDesktop(2 * kButtonPadding));
+  return std::max(scale.ToDesktop(kMinButtonWidth),
+                  textWidth + scale.ToDesktop(2 * kButtonPadding));
 }
 
 void BarButton::SetLit(bool lit) {

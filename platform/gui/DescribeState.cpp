@@ -50,15 +50,20 @@ void DescribeBars(Screen& screen, DumpWriter& out) {
   out.Add(title);
   MenuBar& menu = screen.Menu();
   for (int i = 0; i < menu.ButtonCount(); ++i) {
-    out.Add(DumpLine("menubutton").Int("index", i).Text("text", menu.Button(i)->Text()).Place("place", menu.ButtonBox(i)));
+    out.Add(DumpLine("menubutton")
+                .Int("index", i)
+                .Text("text", menu.Button(i)->Text())
+                .Place("place", menu.ButtonBox(i)));
   }
-  out.Add(DumpLine("panelbutton").Place("place", menu.PanelButtonBox()).Flag("lit", menu.PanelShown()));
+  out.Add(
+      DumpLine("panelbutton").Place("place", menu.PanelButtonBox()).Flag("lit", menu.PanelShown()));
 }
 
 void DescribePanel(Screen& screen, DumpWriter& out) {
   InputPanel& panel = screen.Panel();
   DumpLine line("panel");
-  line.Flag("shown", screen.PanelShown() && panel.visible_r()).Flag("settled", screen.PanelSettled());
+  line.Flag("shown", screen.PanelShown() && panel.visible_r())
+      .Flag("settled", screen.PanelSettled());
   line.Text("layout", panel.Layout().name).Flag("shift", panel.Shifted());
   const Box origin = ScreenPlaceOf(panel);
   line.Place("place", origin);
@@ -84,7 +89,10 @@ void DescribePopup(Screen& screen, DumpWriter& out) {
   }
   const Box origin = ScreenPlaceOf(*popup);
   if (auto* list = dynamic_cast<DropListWindow*>(popup)) {
-    out.Add(DumpLine("popup").Utf8("kind", "droplist").Place("place", origin).Int("sel", list->List().value() - 1));
+    out.Add(DumpLine("popup")
+                .Utf8("kind", "droplist")
+                .Place("place", origin)
+                .Int("sel", list->List().value() - 1));
     const std::vector<std::u16string>& items = list->Items();
     for (const DisplayedLine& line : list->List().DisplayedLines()) {
       DumpLine row("row");
@@ -99,7 +107,9 @@ void DescribePopup(Screen& screen, DumpWriter& out) {
     const std::vector<MenuRow>& rows = menu->Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
       DumpLine row("row");
-      row.Int("index", static_cast<long long>(i)).Text("text", rows[i].text).Flag("separator", rows[i].separator);
+      row.Int("index", static_cast<long long>(i))
+          .Text("text", rows[i].text)
+          .Flag("separator", rows[i].separator);
       out.Add(row.Place("place", Offset(menu->RowPlace(static_cast<int>(i)), origin)));
     }
   }
@@ -116,12 +126,14 @@ void WindowViews::Describe(DumpWriter& out) {
     }
     DumpLine window("window");
     window.Handle("hwnd", top).Text("class", ClassNameOf(top)).Text("title", WindowText(top));
-    window.Flag("visible", IsWindowVisible(top) != FALSE).Flag("enabled", IsWindowEnabled(top) != FALSE);
+    window.Flag("visible", IsWindowVisible(top) != FALSE)
+        .Flag("enabled", IsWindowEnabled(top) != FALSE);
     window.Flag("foreground", top == foreground).Handle("owner", GetWindow(top, GW_OWNER));
     const auto found = frames_.find(top);
     Frame* frame = found != frames_.end() ? found->second.get() : nullptr;
     if (frame != nullptr) {
-      window.Place("place", ScreenPlaceOf(*frame->window)).Flag("drawn", frame->window->visible() != 0);
+      window.Place("place", ScreenPlaceOf(*frame->window))
+          .Flag("drawn", frame->window->visible() != 0);
     }
     out.Add(window);
     if (frame == nullptr) {
@@ -131,9 +143,12 @@ void WindowViews::Describe(DumpWriter& out) {
     CollectControls(top, controls);
     for (HWND control : controls) {
       DumpLine line("control");
-      line.Handle("hwnd", control).Handle("parent", GetParent(control)).Int("id", GetDlgCtrlID(control));
+      line.Handle("hwnd", control)
+          .Handle("parent", GetParent(control))
+          .Int("id", GetDlgCtrlID(control));
       line.Text("class", ClassNameOf(control)).Text("text", WindowText(control));
-      line.Flag("visible", IsWindowVisible(control) != FALSE).Flag("enabled", IsWindowEnabled(control) != FALSE);
+      line.Flag("visible", IsWindowVisible(control) != FALSE)
+          .Flag("enabled", IsWindowEnabled(control) != FALSE);
       line.Flag("focus", control == focus);
       DumpWriter items;
       const auto view = frame->views.find(control);
@@ -155,7 +170,8 @@ std::string DescribeState(Screen& screen, WindowViews& views, const ShownMessage
               .Int("width", options.width)
               .Int("height", options.height)
               .Int("scale", options.scale)
-              .Int("xid", screen.Window().shown() ? static_cast<long long>(fl_xid(&screen.Window())) : 0)
+              .Int("xid",
+                   screen.Window().shown() ? static_cast<long long>(fl_xid(&screen.Window())) : 0)
               .Place("place", {0, 0, screen.Window().w(), screen.Window().h()}));
   DescribeBars(screen, out);
   DescribePanel(screen, out);

@@ -47,9 +47,9 @@ int FltkFontSize(long logicalHeight, const Scale& scale) {
   if (logicalHeight == 0) {
     return scale.UiFontSize();
   }
-  const long character = logicalHeight < 0
-                             ? -logicalHeight
-                             : logicalHeight * kCellToCharacterNumerator / kCellToCharacterDenominator;
+  const long character =
+      logicalHeight < 0 ? -logicalHeight
+                        : logicalHeight * kCellToCharacterNumerator / kCellToCharacterDenominator;
   return scale.ToDesktop(static_cast<int>(character > 0 ? character : 1));
 }
 

@@ -47,8 +47,8 @@ std::string DisplayProblem() {
 GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
     : screen_(std::make_unique<Screen>(options)), fonts_(screen_->GetScale()), pacer_(timing) {
   Fl::visible_focus(0);  // the handheld shows no focus rectangles
-  context_ = std::make_unique<ViewContext>(
-      ViewContext{screen_->GetScale(), fonts_, actions_, screen_->Popups(), screen_->PopupBounds()});
+  context_ = std::make_unique<ViewContext>(ViewContext{screen_->GetScale(), fonts_, actions_,
+                                                       screen_->Popups(), screen_->PopupBounds()});
   views_ = std::make_unique<WindowViews>(*screen_, *context_);
   SetScreenSize(options.width, options.height);
   screen_->Window().OnKey([this](const HardwareKey& key) { OnHardwareKey(key); });
@@ -87,7 +87,9 @@ void GuiBackend::PaintNow() {
   Fl::flush();
 }
 
-void GuiBackend::EnableStateDump(std::string path) { dump_ = std::make_unique<StateDump>(std::move(path)); }
+void GuiBackend::EnableStateDump(std::string path) {
+  dump_ = std::make_unique<StateDump>(std::move(path));
+}
 
 void GuiBackend::WriteStateDump() {
   if (dump_) {
@@ -144,8 +146,8 @@ void GuiBackend::WindowShown(HWND window, bool /*shown*/) {
   pacer_.RequestPaint();
 }
 
-int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text, std::u16string_view caption,
-                               UINT flags) {
+int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text,
+                               std::u16string_view caption, UINT flags) {
   PaintNow();
   // The layer records "no caption" as an empty one; both show the default.
   return RunMessageBox(*screen_, text, caption, !caption.empty(), flags,
@@ -156,9 +158,13 @@ int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text, std::u1
                        });
 }
 
-bool GuiBackend::ShellExecute(const ShellRequest& request) { return OpenWithDesktop(request); }
+bool GuiBackend::ShellExecute(const ShellRequest& request) {
+  return OpenWithDesktop(request);
+}
 
-void GuiBackend::InputPanelChanged(bool shown) { screen_->ShowPanel(shown); }
+void GuiBackend::InputPanelChanged(bool shown) {
+  screen_->ShowPanel(shown);
+}
 
 void GuiBackend::TypeIntoFocus(std::u16string_view text) {
   HWND focus = GetFocus();

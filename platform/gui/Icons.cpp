@@ -18,8 +18,8 @@ std::vector<unsigned char> ScaledRgba(const IconImage& picture, int scale) {
   std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * kRgbaChannels, 0);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::size_t source =
-          static_cast<std::size_t>(y / factor) * picture.width + static_cast<std::size_t>(x / factor);
+      const std::size_t source = static_cast<std::size_t>(y / factor) * picture.width +
+                                 static_cast<std::size_t>(x / factor);
       if (source >= picture.pixels.size()) {
         continue;  // a short picture stays transparent where it has no pixels
       }

@@ -39,7 +39,9 @@ void InputPanel::resize(int x, int y, int w, int h) {
   Relayout();
 }
 
-void InputPanel::Relayout() { caps_ = LayoutKeys(Layout(), w(), h()); }
+void InputPanel::Relayout() {
+  caps_ = LayoutKeys(Layout(), w(), h());
+}
 
 int InputPanel::CapAt(int px, int py) const {
   for (std::size_t i = 0; i < caps_.size(); ++i) {
@@ -138,9 +140,9 @@ void InputPanel::draw() {
     fl_rectf(kx, ky, kw, kh);
     fl_color(lit ? FL_WHITE : kKeyTextColor);
     // The switch key names the layout it switches to.
-    const std::u16string_view cap16 =
-        key.action == KeyAction::kSwitch ? (latin_ ? RussianLayout() : LatinLayout()).name
-                                         : KeyText(key, shift_);
+    const std::u16string_view cap16 = key.action == KeyAction::kSwitch
+                                          ? (latin_ ? RussianLayout() : LatinLayout()).name
+                                          : KeyText(key, shift_);
     const std::string label = ToUtf8(cap16);
     // fl_draw(text, x, y) reads nothing special into "@" or "&".
     const int tw = static_cast<int>(fl_width(label.c_str()));

@@ -18,12 +18,12 @@ inline constexpr int kKeyRowUnits = 48;
 inline constexpr int kLetterKeyUnits = 4;
 
 enum class KeyAction {
-  kText,       // types `text` (or `shifted` while shift is on)
+  kText,  // types `text` (or `shifted` while shift is on)
   kBackspace,
   kEnter,
-  kShift,      // the next letter in upper case
-  kSwitch,     // to the other layout
-  kSpacer,     // an empty place that staggers a row
+  kShift,   // the next letter in upper case
+  kSwitch,  // to the other layout
+  kSpacer,  // an empty place that staggers a row
 };
 
 struct KeyDef {

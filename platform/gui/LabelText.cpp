@@ -4,9 +4,13 @@
 
 namespace plat::gui {
 
-std::string ToUtf8(std::u16string_view text) { return Utf16ToUtf8Lossy(text); }
+std::string ToUtf8(std::u16string_view text) {
+  return Utf16ToUtf8Lossy(text);
+}
 
-std::u16string FromUtf8(std::string_view text) { return Utf8ToUtf16Lossy(text); }
+std::u16string FromUtf8(std::string_view text) {
+  return Utf8ToUtf16Lossy(text);
+}
 
 std::string FltkLabel(std::u16string_view text, LabelUse use) {
   return EscapeUtf8(ToUtf8(text), use);
@@ -70,8 +74,12 @@ std::u16string StripMnemonics(std::u16string_view text) {
 
 namespace {
 
-bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 }  // namespace
 

@@ -16,13 +16,13 @@
 namespace plat::gui {
 
 enum class LabelUse {
-  kVerbatim,    // window titles, input values, text buffers: nothing is special
-  kWidget,      // labels of boxes, groups and the bars: "@"
-  kButton,      // labels of push, check and round buttons: "@" and "&"
-  kMenuItem,    // Fl_Menu_Item arrays built in code: "@" and "&", tab
-  kMenuPath,    // Fl_Menu_::add(): as kMenuItem, plus "/", "\", "|" and a leading "_"
-  kBrowserLine, // Fl_Browser lines: a leading "@", tab
-  kTreePath,    // Fl_Tree::add(path): "/" and "\" within one component
+  kVerbatim,     // window titles, input values, text buffers: nothing is special
+  kWidget,       // labels of boxes, groups and the bars: "@"
+  kButton,       // labels of push, check and round buttons: "@" and "&"
+  kMenuItem,     // Fl_Menu_Item arrays built in code: "@" and "&", tab
+  kMenuPath,     // Fl_Menu_::add(): as kMenuItem, plus "/", "\", "|" and a leading "_"
+  kBrowserLine,  // Fl_Browser lines: a leading "@", tab
+  kTreePath,     // Fl_Tree::add(path): "/" and "\" within one component
 };
 
 // The single place where UTF-16 becomes UTF-8 for FLTK (and back, for what

@@ -17,7 +17,7 @@ namespace plat::gui {
 namespace {
 
 // Logical pixels.
-constexpr int kBoxMargin = 10;     // from the screen's sides
+constexpr int kBoxMargin = 10;  // from the screen's sides
 constexpr int kCaptionHeight = 20;
 constexpr int kPadding = 8;
 constexpr int kButtonWidth = 60;
@@ -52,13 +52,13 @@ class MessageWindow : public ProgramWindow {
 
  protected:
   int handle(int event) override {
-    if (event == FL_KEYBOARD &&
-        (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter || Fl::event_key() == FL_Escape)) {
+    if (event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter ||
+                                 Fl::event_key() == FL_Escape)) {
       done = true;
       return 1;
     }
-    if (event == FL_PUSH && (Fl::event_x() < 0 || Fl::event_y() < 0 || Fl::event_x() >= w() ||
-                             Fl::event_y() >= h())) {
+    if (event == FL_PUSH &&
+        (Fl::event_x() < 0 || Fl::event_y() < 0 || Fl::event_x() >= w() || Fl::event_y() >= h())) {
       return 1;  // a tap outside the box does nothing while it is up
     }
     return ProgramWindow::handle(event);
@@ -67,7 +67,9 @@ class MessageWindow : public ProgramWindow {
 
 }  // namespace
 
-void SetMessageBoxAutoAnswer(bool answerAtOnce) { gAutoAnswer = answerAtOnce; }
+void SetMessageBoxAutoAnswer(bool answerAtOnce) {
+  gAutoAnswer = answerAtOnce;
+}
 
 int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view caption,
                   bool hasCaption, UINT flags,
@@ -87,13 +89,14 @@ int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view 
   fl_measure(label.c_str(), measuredW, measuredH, 1);
   const int textHeight = std::max(scale.ToLogical(measuredH) + 1, error ? kIconSide : 0);
   const int maxHeight = client.h - 2 * kBoxMargin;
-  const int height =
-      std::min(maxHeight, kCaptionHeight + kPadding + textHeight + kPadding + kButtonHeight + kPadding);
+  const int height = std::min(
+      maxHeight, kCaptionHeight + kPadding + textHeight + kPadding + kButtonHeight + kPadding);
   const Box place{client.x + kBoxMargin, client.y + (client.h - height) / 2, width, height};
 
   Fl_Group::current(nullptr);
   const Box desktop = scale.ToDesktop(place);
-  MessageWindow& box = AddChild<MessageWindow>(screen.Window(), desktop.x, desktop.y, desktop.w, desktop.h);
+  MessageWindow& box =
+      AddChild<MessageWindow>(screen.Window(), desktop.x, desktop.y, desktop.w, desktop.h);
   box.color(FL_WHITE);
   box.SetFramed(true);
   auto& title = AddChild<Fl_Box>(box, 0, 0, desktop.w, scale.ToDesktop(kCaptionHeight));
@@ -116,8 +119,9 @@ int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view 
   message.labelsize(scale.UiFontSize());
   message.align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
   message.copy_label(label.c_str());
-  auto& ok = AddChild<Fl_Button>(box, (desktop.w - scale.ToDesktop(kButtonWidth)) / 2, buttonTop,
-                                 scale.ToDesktop(kButtonWidth), scale.ToDesktop(kButtonHeight), "OK");
+  auto& ok =
+      AddChild<Fl_Button>(box, (desktop.w - scale.ToDesktop(kButtonWidth)) / 2, buttonTop,
+                          scale.ToDesktop(kButtonWidth), scale.ToDesktop(kButtonHeight), "OK");
   ok.labelsize(scale.UiFontSize());
   ok.callback([](Fl_Widget*, void* data) { static_cast<MessageWindow*>(data)->done = true; }, &box);
 
@@ -131,7 +135,9 @@ int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view 
     Fl::check();
     box.done = true;
   }
-  const ShownMessageBox shown{shownCaption, std::u16string(text), desktop,
+  const ShownMessageBox shown{shownCaption,
+                              std::u16string(text),
+                              desktop,
                               {desktop.x + ok.x(), desktop.y + ok.y(), ok.w(), ok.h()}};
   while (!box.done && screen.Window().shown()) {
     if (whileShown) {

@@ -15,9 +15,9 @@ namespace plat::gui {
 
 namespace {
 
-constexpr int kRowPadding = 6;      // logical pixels above and below a menu row's text
+constexpr int kRowPadding = 6;  // logical pixels above and below a menu row's text
 constexpr int kSeparatorHeight = 5;
-constexpr int kTickColumn = 14;     // room for the tick of a checked row
+constexpr int kTickColumn = 14;  // room for the tick of a checked row
 constexpr int kTextMargin = 8;
 constexpr int kBorder = 1;
 // Desktop pixels FLTK's browser keeps about a line's text.
@@ -61,8 +61,7 @@ int PopupWindow::handle(int event) {
   switch (event) {
     case FL_PUSH:
       // Under the grab every tap comes here; one outside closes the popup.
-      if (Fl::event_x() < 0 || Fl::event_y() < 0 || Fl::event_x() >= w() ||
-          Fl::event_y() >= h()) {
+      if (Fl::event_x() < 0 || Fl::event_y() < 0 || Fl::event_x() >= w() || Fl::event_y() >= h()) {
         Finish(-1);
         return 1;
       }
@@ -119,7 +118,8 @@ void DropListWindow::PlaceNear(const Box& anchor, const Box& bounds, int width, 
   list_.resize(0, 0, place.w, place.h);
   // A line longer than the list ends in an ellipsis rather than being cut.
   const bool scrolls = list_.full_height() + frame > place.h;
-  const int room = place.w - Fl::box_dw(list_.box()) - (scrolls ? list_.scrollbar_size() : 0) - kBrowserTextInset;
+  const int room = place.w - Fl::box_dw(list_.box()) - (scrolls ? list_.scrollbar_size() : 0) -
+                   kBrowserTextInset;
   fl_font(list_.textfont(), list_.textsize());
   for (std::size_t line = 0; line < items_.size(); ++line) {
     const std::string whole = ToUtf8(items_[line]);
@@ -279,7 +279,9 @@ void PopupHost::Close() {
   RemoveChild(*current_.release());
 }
 
-bool PopupHost::IsOpen() const { return current_ && !current_->Finished(); }
+bool PopupHost::IsOpen() const {
+  return current_ && !current_->Finished();
+}
 
 void PopupHost::OpenDropList(const Box& anchor, const Box& bounds, int width,
                              const std::vector<std::u16string>& items, int selected,

@@ -175,7 +175,9 @@ ProgramWindow& Screen::AddWindow(const Box& logical) {
   return window;
 }
 
-void Screen::RemoveWindow(ProgramWindow& window) { RemoveChild(window); }
+void Screen::RemoveWindow(ProgramWindow& window) {
+  RemoveChild(window);
+}
 
 void Screen::Restack() {
   if (panelShown_) {

@@ -102,7 +102,7 @@ class Screen {
   Scale scale_;
   ScreenLayout layout_;
   std::unique_ptr<ScreenWindow> window_;
-  TopBar* top_ = nullptr;            // the widgets below are owned by window_
+  TopBar* top_ = nullptr;  // the widgets below are owned by window_
   MenuBar* menu_ = nullptr;
   Fl_Double_Window* panelWindow_ = nullptr;
   InputPanel* panel_ = nullptr;

@@ -57,7 +57,9 @@ struct Box {
   int h = 0;
   int Right() const { return x + w; }
   int Bottom() const { return y + h; }
-  bool Contains(int px, int py) const { return px >= x && px < Right() && py >= y && py < Bottom(); }
+  bool Contains(int px, int py) const {
+    return px >= x && px < Right() && py >= y && py < Bottom();
+  }
   bool operator==(const Box&) const = default;
 };
 

@@ -15,7 +15,9 @@ namespace {
 
 std::atomic<bool> gRequested{false};
 
-void OnRequest(int /*signal*/) { gRequested.store(true); }
+void OnRequest(int /*signal*/) {
+  gRequested.store(true);
+}
 
 constexpr const char* kTemporarySuffix = ".part";
 
@@ -99,9 +101,13 @@ StateDump::StateDump(std::string path) : path_(std::move(path)) {
   }
 }
 
-StateDump::~StateDump() { std::signal(SIGUSR1, previous_); }
+StateDump::~StateDump() {
+  std::signal(SIGUSR1, previous_);
+}
 
-bool StateDump::Requested() { return gRequested.load(); }
+bool StateDump::Requested() {
+  return gRequested.load();
+}
 
 bool StateDump::Write(const std::string& text) {
   const bool asked = gRequested.exchange(false);

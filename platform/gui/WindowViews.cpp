@@ -36,9 +36,12 @@ Box LogicalRect(HWND window) {
 
 }  // namespace
 
-bool IsMenuBarWindow(HWND window) { return ClassNameOf(window) == kMenuBarClass; }
+bool IsMenuBarWindow(HWND window) {
+  return ClassNameOf(window) == kMenuBarClass;
+}
 
-WindowViews::WindowViews(Screen& screen, ViewContext& context) : screen_(screen), context_(context) {
+WindowViews::WindowViews(Screen& screen, ViewContext& context)
+    : screen_(screen), context_(context) {
   screen_.Menu().OnButton([this](int button) { OpenMenu(button); });
   screen_.Top().OnOk([this] {
     HWND dialog = okWindow_;
@@ -170,7 +173,8 @@ void WindowViews::SyncControls(Frame& frame, const POINT& origin) {
     auto found = frame.views.find(control);
     const bool fresh = found == frame.views.end();
     if (fresh) {
-      std::unique_ptr<View> view = MakeControlView(control, ClassNameOf(control), *frame.window, context_);
+      std::unique_ptr<View> view =
+          MakeControlView(control, ClassNameOf(control), *frame.window, context_);
       if (!view) {
         continue;  // a plain child window: nothing of its own to draw
       }
@@ -229,7 +233,8 @@ void WindowViews::SyncTopBar(const std::vector<HWND>& topmostFirst) {
     }
   }
   screen_.SetTitle(active != nullptr ? WindowText(active) : std::u16string());
-  const auto exStyle = static_cast<DWORD>(active != nullptr ? GetWindowLongPtrW(active, GWL_EXSTYLE) : 0);
+  const auto exStyle =
+      static_cast<DWORD>(active != nullptr ? GetWindowLongPtrW(active, GWL_EXSTYLE) : 0);
   okWindow_ = (exStyle & WS_EX_CAPTIONOKBTN) != 0 ? active : nullptr;
   screen_.Top().ShowOk(okWindow_ != nullptr);
 }

@@ -1,8 +1,7 @@
 // The back end drawing the layer's controls and passing taps back through
 // the simulated input. Runs under Xvfb (see CMakeLists.txt).
-// gtest before FLTK: Fl_Tree.H brings in X11, whose macros (None) break gtest.
 #include <gtest/gtest.h>
-
+// FLTK after gtest: X11, which FLTK brings in, defines macros (None) that break gtest.
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Check_Button.H>
 #include <FL/Fl_Hold_Browser.H>
@@ -11,13 +10,13 @@
 #include <FL/Fl_Text_Display.H>
 #include <FL/Fl_Tree.H>
 
-#include "tests/gui/backend_fixture.h"
-#include "platform/gui/views/ModelListBrowser.h"
 #include "platform/gui/MessageBoxView.h"
+#include "platform/gui/views/ModelListBrowser.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
+#include "tests/gui/backend_fixture.h"
 
 namespace gui_test {
 namespace {
@@ -178,7 +177,8 @@ TEST_F(BackendTest, TreeShowsItsItemsWhole) {
   insert.item.mask = TVIF_TEXT | TVIF_CHILDREN;
   insert.item.cChildren = 1;
   insert.item.pszText = const_cast<LPWSTR>(u"Тексты 1/2");
-  auto* first = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  auto* first = reinterpret_cast<HTREEITEM>(
+      SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
   ASSERT_NE(first, nullptr);
   insert.item.pszText = const_cast<LPWSTR>(u"Card");
   SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
+// FLTK after gtest: X11, which FLTK brings in, defines macros (None) that break gtest.
 #include <FL/Fl.H>
 
 #include <cstdlib>
@@ -63,8 +63,9 @@ class BackendTest : public ::testing::Test {
     wndClass.lpfnWndProc = ParentProc;
     wndClass.lpszClassName = u"GuiTestParent";
     ASSERT_NE(RegisterClassW(&wndClass), 0);
-    parent_ = CreateWindowExW(0, u"GuiTestParent", u"Тест", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+    parent_ =
+        CreateWindowExW(0, u"GuiTestParent", u"Тест", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(parent_, nullptr);
     ShowWindow(parent_, SW_SHOW);
   }
@@ -79,8 +80,9 @@ class BackendTest : public ::testing::Test {
 
   HWND Make(LPCWSTR className, DWORD style, int id, LPCWSTR text = u"", int x = 10, int y = 10,
             int width = 100, int height = 20) {
-    return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height, parent_,
-                           reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
+    return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
+                           parent_, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
+                           nullptr, nullptr);
   }
 
   // Draws, lets FLTK take its events, and runs what the user did.
@@ -111,6 +113,8 @@ class BackendTest : public ::testing::Test {
   HWND parent_ = nullptr;
 };
 
-inline LPARAM Text(const char16_t* text) { return reinterpret_cast<LPARAM>(text); }
+inline LPARAM Text(const char16_t* text) {
+  return reinterpret_cast<LPARAM>(text);
+}
 
 }  // namespace gui_test

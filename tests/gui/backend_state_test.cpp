@@ -2,9 +2,8 @@
 // span a paint, one list opened after another, labels too long for their
 // place, the title bar over a modal dialog, the tree's buttons where FLTK
 // looks for them, and the state dump of it all. Runs under Xvfb.
-// gtest before FLTK: Fl_Tree.H brings in X11, whose macros break gtest.
 #include <gtest/gtest.h>
-
+// FLTK after gtest: X11, which FLTK brings in, defines macros (None) that break gtest.
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Tree.H>
 
@@ -17,7 +16,9 @@
 namespace gui_test {
 namespace {
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST_F(BackendTest, APressHeldOverAPaintStillClicks) {
   HWND push = Make(WC_BUTTONW, BS_PUSHBUTTON, 5, u"GO");
@@ -81,8 +82,9 @@ TEST_F(BackendTest, ALongOneLineLabelGrowsIntoTheRoomBesideIt) {
 TEST_F(BackendTest, TheTitleBarShowsTheWindowInFront) {
   Pump();
   EXPECT_EQ(backend_->GetScreen().Top().Title(), u"Тест");
-  HWND dialog = CreateWindowExW(WS_EX_CAPTIONOKBTN, u"GuiTestParent", u"Диалог", WS_POPUP | WS_VISIBLE, 10, 10, 100,
-                                100, parent_, nullptr, nullptr, nullptr);
+  HWND dialog =
+      CreateWindowExW(WS_EX_CAPTIONOKBTN, u"GuiTestParent", u"Диалог", WS_POPUP | WS_VISIBLE, 10,
+                      10, 100, 100, parent_, nullptr, nullptr, nullptr);
   ASSERT_NE(dialog, nullptr);
   SetForegroundWindow(parent_);  // in front all the same, as a modal dialog is
   Pump();
@@ -152,7 +154,8 @@ TEST_F(BackendTest, TheDumpNamesWindowsControlsItemsAndTheOpenList) {
   EXPECT_TRUE(Has(dump, "id=110 class=\"COMBOBOX\" text=\"a@b.ru\"")) << dump;
   // Places are the screen window's: the main window starts below the title
   // bar, 26 logical pixels, 52 at scale 2.
-  EXPECT_TRUE(Has(dump, "place=20,112,400,40 drawn=1 shows=\"a@b.ru\" open=0 sel=1 count=2")) << dump;
+  EXPECT_TRUE(Has(dump, "place=20,112,400,40 drawn=1 shows=\"a@b.ru\" open=0 sel=1 count=2"))
+      << dump;
   EXPECT_TRUE(Has(dump, "item index=0 text=\"Книга 1/2\"")) << dump;
   EXPECT_TRUE(Has(dump, "id=115 class=\"LISTBOX\"")) << dump;
   EXPECT_TRUE(Has(dump, "item index=0 text=\"Бытие 1:1\" place=")) << dump;

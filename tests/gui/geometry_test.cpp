@@ -30,17 +30,18 @@ TEST_P(OptionsTest, Parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, OptionsTest,
-    ::testing::Values(OptionsCase{{}, 240, 320, 2, {}, false},
-                      OptionsCase{{"--screen", "480x640", "--scale", "1"}, 480, 640, 1, {}, false},
-                      OptionsCase{{"--screen=320X240", "x", "--scale=3"}, 320, 240, 3, {"x"}, false},
-                      OptionsCase{{"--headless", "--screen", "240x320"}, 240, 320, 2, {"--headless"}, false},
-                      OptionsCase{{"--screen"}, 0, 0, 0, {}, true},
-                      OptionsCase{{"--screen", "240"}, 0, 0, 0, {}, true},
-                      OptionsCase{{"--screen", "240x32"}, 0, 0, 0, {}, true},
-                      OptionsCase{{"--screen", "240x320x2"}, 0, 0, 0, {}, true},
-                      OptionsCase{{"--scale", "0"}, 0, 0, 0, {}, true},
-                      OptionsCase{{"--scale", "2.5"}, 0, 0, 0, {}, true},
-                      OptionsCase{{"--scale", "7"}, 0, 0, 0, {}, true}));
+    ::testing::Values(
+        OptionsCase{{}, 240, 320, 2, {}, false},
+        OptionsCase{{"--screen", "480x640", "--scale", "1"}, 480, 640, 1, {}, false},
+        OptionsCase{{"--screen=320X240", "x", "--scale=3"}, 320, 240, 3, {"x"}, false},
+        OptionsCase{{"--headless", "--screen", "240x320"}, 240, 320, 2, {"--headless"}, false},
+        OptionsCase{{"--screen"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--screen", "240"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--screen", "240x32"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--screen", "240x320x2"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "0"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "2.5"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "7"}, 0, 0, 0, {}, true}));
 
 TEST(ScaleTest, ConvertsBothWays) {
   const Scale scale(3);
@@ -91,21 +92,20 @@ TEST_P(PlacePopupTest, StaysInBounds) {
   EXPECT_LE(placed.Bottom(), bounds.Bottom());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PlacePopupTest,
-    ::testing::Values(
-        // Below when it fits.
-        PlaceCase{{10, 50, 200, 40}, 200, 300, false, {10, 90, 200, 300}},
-        // Not below: above.
-        PlaceCase{{10, 400, 200, 40}, 200, 300, false, {10, 100, 200, 300}},
-        // Fits nowhere: the larger side, cut.
-        PlaceCase{{10, 200, 200, 40}, 200, 500, false, {10, 240, 200, 348}},
-        PlaceCase{{10, 400, 200, 40}, 200, 500, false, {10, 0, 200, 400}},
-        // A menu from the menu bar goes up.
-        PlaceCase{{0, 588, 80, 52}, 250, 150, true, {0, 438, 250, 150}},
-        // Too wide: moved left, then cut to the bounds.
-        PlaceCase{{400, 50, 80, 40}, 200, 100, false, {280, 90, 200, 100}},
-        PlaceCase{{0, 50, 80, 40}, 900, 100, false, {0, 90, 480, 100}}));
+INSTANTIATE_TEST_SUITE_P(Cases, PlacePopupTest,
+                         ::testing::Values(
+                             // Below when it fits.
+                             PlaceCase{{10, 50, 200, 40}, 200, 300, false, {10, 90, 200, 300}},
+                             // Not below: above.
+                             PlaceCase{{10, 400, 200, 40}, 200, 300, false, {10, 100, 200, 300}},
+                             // Fits nowhere: the larger side, cut.
+                             PlaceCase{{10, 200, 200, 40}, 200, 500, false, {10, 240, 200, 348}},
+                             PlaceCase{{10, 400, 200, 40}, 200, 500, false, {10, 0, 200, 400}},
+                             // A menu from the menu bar goes up.
+                             PlaceCase{{0, 588, 80, 52}, 250, 150, true, {0, 438, 250, 150}},
+                             // Too wide: moved left, then cut to the bounds.
+                             PlaceCase{{400, 50, 80, 40}, 200, 100, false, {280, 90, 200, 100}},
+                             PlaceCase{{0, 50, 80, 40}, 900, 100, false, {0, 90, 480, 100}}));
 
 }  // namespace
 }  // namespace plat::gui

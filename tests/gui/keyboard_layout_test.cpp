@@ -80,8 +80,9 @@ TEST(KeyboardLayoutTest, LatinHasTheLettersAndWhatAnAddressNeeds) {
 TEST(KeyboardLayoutTest, KeysTileThePanelAtEveryWidth) {
   // 240 at scale 1 to 480 wide at scale 3.
   for (const KeyboardLayout* layout : kLayouts) {
-    for (const auto& [width, height] : {std::pair{240, 80}, std::pair{480, 160}, std::pair{720, 240},
-                                        std::pair{1440, 480}, std::pair{250, 83}}) {
+    for (const auto& [width, height] :
+         {std::pair{240, 80}, std::pair{480, 160}, std::pair{720, 240}, std::pair{1440, 480},
+          std::pair{250, 83}}) {
       const std::vector<KeyCap> caps = LayoutKeys(*layout, width, height);
       ASSERT_FALSE(caps.empty());
       const int letterWidth = width * kLetterKeyUnits / kKeyRowUnits;
@@ -99,9 +100,10 @@ TEST(KeyboardLayoutTest, KeysTileThePanelAtEveryWidth) {
         }
       }
       // Full rows end exactly at the right edge.
-      const int rightmost = std::max_element(caps.begin(), caps.end(), [](const KeyCap& a, const KeyCap& b) {
-                              return a.box.Right() < b.box.Right();
-                            })->box.Right();
+      const int rightmost =
+          std::max_element(caps.begin(), caps.end(), [](const KeyCap& a, const KeyCap& b) {
+            return a.box.Right() < b.box.Right();
+          })->box.Right();
       EXPECT_EQ(rightmost, width);
       EXPECT_EQ(caps.back().box.Bottom(), height);
     }

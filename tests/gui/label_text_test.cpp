@@ -1,6 +1,5 @@
-// gtest first: Fl_Tree.H brings in X11, whose macros (None) break gtest.
 #include <gtest/gtest.h>
-
+// FLTK after gtest: X11, which FLTK brings in, defines macros (None) that break gtest.
 #include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Tree.H>
 
@@ -23,18 +22,17 @@ TEST_P(EscapeTest, EscapesWhatTheUseTreatsSpecially) {
 
 INSTANTIATE_TEST_SUITE_P(
     Uses, EscapeTest,
-    ::testing::Values(
-        EscapeCase{u"a@b.ru & /x_|\t", LabelUse::kVerbatim, "a@b.ru & /x_|\t"},
-        EscapeCase{u"a@b.ru & x", LabelUse::kWidget, "a@@b.ru & x"},
-        EscapeCase{u"@start", LabelUse::kWidget, "@@start"},
-        EscapeCase{u"Tom & Jerry@", LabelUse::kButton, "Tom && Jerry@@"},
-        EscapeCase{u"a/b|c\td&e@f", LabelUse::kMenuItem, "a/b|c d&&e@@f"},
-        EscapeCase{u"_a/b\\c|d", LabelUse::kMenuPath, "\\_a\\/b\\\\c\\|d"},
-        EscapeCase{u"a_b", LabelUse::kMenuPath, "a_b"},
-        EscapeCase{u"@i italic?", LabelUse::kBrowserLine, "@.@i italic?"},
-        EscapeCase{u"mid@dle\tx", LabelUse::kBrowserLine, "mid@dle x"},
-        EscapeCase{u"Книга 1/2\\", LabelUse::kTreePath, "Книга 1\\/2\\\\"},
-        EscapeCase{u"", LabelUse::kMenuPath, ""}));
+    ::testing::Values(EscapeCase{u"a@b.ru & /x_|\t", LabelUse::kVerbatim, "a@b.ru & /x_|\t"},
+                      EscapeCase{u"a@b.ru & x", LabelUse::kWidget, "a@@b.ru & x"},
+                      EscapeCase{u"@start", LabelUse::kWidget, "@@start"},
+                      EscapeCase{u"Tom & Jerry@", LabelUse::kButton, "Tom && Jerry@@"},
+                      EscapeCase{u"a/b|c\td&e@f", LabelUse::kMenuItem, "a/b|c d&&e@@f"},
+                      EscapeCase{u"_a/b\\c|d", LabelUse::kMenuPath, "\\_a\\/b\\\\c\\|d"},
+                      EscapeCase{u"a_b", LabelUse::kMenuPath, "a_b"},
+                      EscapeCase{u"@i italic?", LabelUse::kBrowserLine, "@.@i italic?"},
+                      EscapeCase{u"mid@dle\tx", LabelUse::kBrowserLine, "mid@dle x"},
+                      EscapeCase{u"Книга 1/2\\", LabelUse::kTreePath, "Книга 1\\/2\\\\"},
+                      EscapeCase{u"", LabelUse::kMenuPath, ""}));
 
 TEST(LabelTextTest, MenuPathEscapeGivesOneItemWithTheExactText) {
   // The real parser is the judge: no submenu, no divider, no split.
@@ -59,9 +57,11 @@ TEST(LabelTextTest, TreePathEscapeGivesOneItemWithTheExactText) {
 }
 
 TEST(LabelTextTest, StripMnemonics) {
-  const std::pair<std::u16string, std::u16string> cases[] = {
-      {u"&File", u"File"}, {u"Tom && Jerry", u"Tom & Jerry"}, {u"end&", u"end"},
-      {u"no marks", u"no marks"}, {u"&&&x", u"&x"}};
+  const std::pair<std::u16string, std::u16string> cases[] = {{u"&File", u"File"},
+                                                             {u"Tom && Jerry", u"Tom & Jerry"},
+                                                             {u"end&", u"end"},
+                                                             {u"no marks", u"no marks"},
+                                                             {u"&&&x", u"&x"}};
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(StripMnemonics(text), expected) << ToUtf8(text);
   }

@@ -1,6 +1,7 @@
 // Widgets on a real display (Xvfb in CI). Skipped when there is none.
-#include <FL/Fl.H>
 #include <gtest/gtest.h>
+// FLTK after gtest: X11, which FLTK brings in, defines macros (None) that break gtest.
+#include <FL/Fl.H>
 
 #include <cstdlib>
 #include <string>
@@ -27,8 +28,8 @@ class ScreenTest : public ::testing::Test {
 };
 
 TEST_F(ScreenTest, WindowIsTheScaledScreenWithItsBars) {
-  for (const ScreenOptions options : {ScreenOptions{}, ScreenOptions{480, 640, 1},
-                                      ScreenOptions{240, 320, 3}}) {
+  for (const ScreenOptions options :
+       {ScreenOptions{}, ScreenOptions{480, 640, 1}, ScreenOptions{240, 320, 3}}) {
     Screen screen(options);
     screen.Show();
     Settle();
@@ -90,7 +91,7 @@ TEST_F(ScreenTest, PanelTypesAndSwitchesLayouts) {
   for (const PanelInput& input : typed) {
     text += input.kind == PanelInput::Kind::kText        ? input.text
             : input.kind == PanelInput::Kind::kBackspace ? u"<BS>"
-                                                          : u"<CR>";
+                                                         : u"<CR>";
   }
   EXPECT_EQ(text, u"бОг@<BS><CR>");
 }

@@ -10,7 +10,8 @@ TEST(DesktopShellTest, OpenerGetsTheLinkAsOneArgument) {
   ShellRequest mail;
   mail.file = u"mailto:maker@example.org?subject=Lectaria; rm -rf ~";
   EXPECT_EQ(OpenerCommand(mail),
-            (std::vector<std::string>{"xdg-open", "mailto:maker@example.org?subject=Lectaria; rm -rf ~"}));
+            (std::vector<std::string>{"xdg-open",
+                                      "mailto:maker@example.org?subject=Lectaria; rm -rf ~"}));
   mail.verb = u"open";
   EXPECT_EQ(OpenerCommand(mail).size(), 2u);
   mail.verb = u"print";

@@ -30,7 +30,9 @@ TEST(DumpLineTest, FieldsTextsPlacesAndHandles) {
                             .Text("text", u"Книга \"1/2\"\r\n\t\\")
                             .Place("place", {1, 2, 30, 40})
                             .Handle("none", nullptr);
-  EXPECT_EQ(line.Str(), "control id=110 visible=1 text=\"Книга \\\"1/2\\\"\\r\\n\\t\\\\\" place=1,2,30,40 none=0");
+  EXPECT_EQ(
+      line.Str(),
+      "control id=110 visible=1 text=\"Книга \\\"1/2\\\"\\r\\n\\t\\\\\" place=1,2,30,40 none=0");
 }
 
 class StateDumpTest : public ::testing::Test {
@@ -81,11 +83,11 @@ TEST(ExpanderTest, PlusAndMinusAtTheScale) {
       return rgba[(static_cast<std::size_t>(y) * side + x) * 4];
     };
     const int middle = side / 2;
-    EXPECT_EQ(grey(plus, middle, middle), 0);           // the bars cross
+    EXPECT_EQ(grey(plus, middle, middle), 0);  // the bars cross
     EXPECT_EQ(grey(minus, middle, middle), 0);
-    EXPECT_EQ(grey(plus, middle, 3 * scale), 0);        // the upright of the plus
-    EXPECT_EQ(grey(minus, middle, 3 * scale), 0xFF);    // nothing there in the minus
-    EXPECT_NE(grey(plus, 0, 0), 0xFF);                  // the frame
+    EXPECT_EQ(grey(plus, middle, 3 * scale), 0);      // the upright of the plus
+    EXPECT_EQ(grey(minus, middle, 3 * scale), 0xFF);  // nothing there in the minus
+    EXPECT_NE(grey(plus, 0, 0), 0xFF);                // the frame
   }
 }
 

@@ -34,8 +34,9 @@ ScreenStart StartScreen(const ScreenRequest& request) {
   gui::ScreenOptions options;
   if (!request.size.empty() && !gui::ParseScreenSize(request.size, options.width, options.height)) {
     start.problem = ScreenProblem::BadRequest;
-    start.message = "--screen wants WIDTHxHEIGHT, each from " + std::to_string(gui::kMinScreenSide) +
-                    " to " + std::to_string(gui::kMaxScreenSide) + " (e.g. 240x320)";
+    start.message = "--screen wants WIDTHxHEIGHT, each from " +
+                    std::to_string(gui::kMinScreenSide) + " to " +
+                    std::to_string(gui::kMaxScreenSide) + " (e.g. 240x320)";
     return start;
   }
   if (request.scale != 0) {

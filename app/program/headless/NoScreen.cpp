@@ -7,7 +7,9 @@ namespace lct {
 ScreenStart StartScreen(const ScreenRequest& /*request*/) {
   ScreenStart start;
   start.problem = ScreenProblem::NoDisplay;
-  start.message = "this program needs the GUI back end, which this build lacks (FLTK, libfltk1.3-dev, was not found)";
+  start.message =
+      "this program needs the GUI back end, which this build lacks (FLTK, libfltk1.3-dev, was not "
+      "found)";
   return start;
 }
 

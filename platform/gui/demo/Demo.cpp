@@ -39,9 +39,9 @@ constexpr const char16_t* kSample =
     u"водою.\r\n"
     u"3 In the beginning God created the heaven and the earth. a@b.ru & \"Книга 1/2\"\r\n";
 
-const std::vector<std::u16string> kBooks = {u"Бытие", u"Исход", u"Левит", u"Числа",
-                                            u"Второзаконие", u"Книга 1/2", u"a@b.ru",
-                                            u"@start & _under", u"Иисус Навин", u"Судьи"};
+const std::vector<std::u16string> kBooks = {
+    u"Бытие",     u"Исход",  u"Левит",           u"Числа",       u"Второзаконие",
+    u"Книга 1/2", u"a@b.ru", u"@start & _under", u"Иисус Навин", u"Судьи"};
 
 }  // namespace
 

@@ -48,8 +48,9 @@ constexpr const char16_t* kChapter =
     u"5 И назвал Бог свет днем, а тьму ночью. И был вечер, и было утро: день один.\r\n";
 
 HWND Control(LPCWSTR cls, LPCWSTR text, DWORD style, int x, int y, int w, int h, int id) {
-  HWND control = CreateWindowExW(0, cls, text, WS_CHILD | style, x, y, w, h, g.main,
-                                 reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
+  HWND control =
+      CreateWindowExW(0, cls, text, WS_CHILD | style, x, y, w, h, g.main,
+                      reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)), nullptr, nullptr);
   BringWindowToTop(control);
   return control;
 }
@@ -73,8 +74,8 @@ void FillMain() {
     SendMessageW(g.sources, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
   SendMessageW(g.sources, CB_SETCURSEL, 1, 0);
-  for (const char16_t* text : {u"Бытие", u"Исход", u"Левит", u"Числа", u"Второзаконие",
-                               u"Книга 1/2", u"@Псалтирь"}) {
+  for (const char16_t* text :
+       {u"Бытие", u"Исход", u"Левит", u"Числа", u"Второзаконие", u"Книга 1/2", u"@Псалтирь"}) {
     SendMessageW(g.books, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
   }
   SendMessageW(g.books, CB_SETCURSEL, 0, 0);
@@ -87,8 +88,10 @@ void FillMain() {
   SendMessageW(g.books, CB_SETDROPPEDWIDTH, 220, 0);
   SendMessageW(g.view, EM_SETVIEW_WRAP, 1, 0);
   SetWindowTextW(g.view, kChapter);
-  for (const char16_t* text : {u"Бытие 1:1", u"Бытие 1:3", u"Исход 12:2", u"Книга 1/2 3:4", u"@Псалтирь 22:1"}) {
-    SendMessageW(g.results, LB_INSERTSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
+  for (const char16_t* text :
+       {u"Бытие 1:1", u"Бытие 1:3", u"Исход 12:2", u"Книга 1/2 3:4", u"@Псалтирь 22:1"}) {
+    SendMessageW(g.results, LB_INSERTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(text));
   }
   SetWindowTextW(g.entry, u"свет");
   SendMessageW(g.options[0], BM_SETCHECK, BST_CHECKED, 0);
@@ -99,7 +102,8 @@ void CreateTabs(int mw, int mh) {
   const int side = GetSystemMetrics(SM_CXSMICON);
   HIMAGELIST images = ImageList_Create(side, GetSystemMetrics(SM_CYSMICON), ILC_COLOR, 2, 0);
   for (int id : {lct::IDI_TAB_READING, lct::IDI_TAB_SEARCH, lct::IDI_TAB_OPTIONS}) {
-    HICON icon = static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, 0));
+    HICON icon =
+        static_cast<HICON>(LoadImageW(nullptr, MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, 0));
     ImageList_ReplaceIcon(images, -1, icon);
     DestroyIcon(icon);
   }
@@ -133,17 +137,20 @@ LRESULT MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       g.books = Control(WC_COMBOBOXW, u"", list, 10, 55, W - 65, 160, lct::IDC_BOOKLIST);
       g.chapters = Control(WC_COMBOBOXW, u"", list, W - 50, 55, 40, 160, lct::IDC_CHAPTERLIST);
       InitRichInkDLL();
-      g.view = Control(WC_RICHINKW, u"", WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY, 10, 80, mw - 20,
-                       mh - 115, 0);
-      g.entry = Control(WC_EDITW, u"", WS_BORDER | WS_TABSTOP, 10, 30, W - 55, 20, lct::IDC_SEARCHENTRY);
-      g.results = Control(WC_LISTBOXW, u"", WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 10, 55,
-                          mw - 20, mh - 90, lct::IDC_SEARCHLIST);
-      g.go = Control(WC_BUTTONW, u"GO", WS_TABSTOP | BS_PUSHBUTTON, W - 41, 30, 30, 20, lct::IDC_SEARCHBUTTON);
-      const char16_t* names[] = {u"Search for all words", u"Search for any word", u"Search for exact phrase",
-                                 u"Search in books range"};
+      g.view = Control(WC_RICHINKW, u"", WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY, 10, 80,
+                       mw - 20, mh - 115, 0);
+      g.entry =
+          Control(WC_EDITW, u"", WS_BORDER | WS_TABSTOP, 10, 30, W - 55, 20, lct::IDC_SEARCHENTRY);
+      g.results =
+          Control(WC_LISTBOXW, u"", WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 10,
+                  55, mw - 20, mh - 90, lct::IDC_SEARCHLIST);
+      g.go = Control(WC_BUTTONW, u"GO", WS_TABSTOP | BS_PUSHBUTTON, W - 41, 30, 30, 20,
+                     lct::IDC_SEARCHBUTTON);
+      const char16_t* names[] = {u"Search for all words", u"Search for any word",
+                                 u"Search for exact phrase", u"Search in books range"};
       for (int i = 0; i < 4; ++i) {
-        g.options.push_back(Control(WC_BUTTONW, names[i], i < 3 ? BS_RADIOBUTTON : BS_CHECKBOX, 10, 30 + 25 * i,
-                                    W - 20, 20, lct::IDC_OPTSEARCHALL + i));
+        g.options.push_back(Control(WC_BUTTONW, names[i], i < 3 ? BS_RADIOBUTTON : BS_CHECKBOX, 10,
+                                    30 + 25 * i, W - 20, 20, lct::IDC_OPTSEARCHALL + i));
       }
       for (HWND control : {g.sources, g.books, g.chapters, g.view}) ShowWindow(control, SW_SHOW);
       FillMain();
@@ -163,7 +170,8 @@ LRESULT MainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         }
       } else if (id == lct::IDC_OPTSEARCHBOOKS) {
         const auto check = SendMessageW(g.options[3], BM_GETCHECK, 0, 0);
-        SendMessageW(g.options[3], BM_SETCHECK, check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+        SendMessageW(g.options[3], BM_SETCHECK, check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED,
+                     0);
       } else if (id == lct::IDC_SEARCHENTRY && HIWORD(wParam) == EN_SETFOCUS) {
         SipShowIM(SIPF_ON);
       } else if (id == lct::IDM_FIND) {
@@ -220,7 +228,8 @@ INT_PTR DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) 
       SendMessageW(bar, PBM_SETPOS, 3, 0);
       SetDlgItemTextW(dialog, lct::IDC_PROGRESSTEXT, u"Исход 12");
     }
-    if (HWND contact = GetDlgItem(dialog, lct::IDC_CONTACT)) SetWindowTextW(contact, u"maker@example.org");
+    if (HWND contact = GetDlgItem(dialog, lct::IDC_CONTACT))
+      SetWindowTextW(contact, u"maker@example.org");
     return TRUE;
   }
   if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
@@ -241,7 +250,8 @@ int DialogId(const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const plat::gui::ParsedOptions parsed = plat::gui::ParseScreenOptions(std::vector<std::string>(argv + 1, argv + argc));
+  const plat::gui::ParsedOptions parsed =
+      plat::gui::ParseScreenOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "lectaria-gui-platform-demo: %s\n", parsed.error.c_str());
     return 2;
@@ -255,12 +265,18 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < parsed.rest.size(); ++i) {
     const std::string& arg = parsed.rest[i];
     const bool more = i + 1 < parsed.rest.size();
-    if (arg == "--page" && more) page = std::atoi(parsed.rest[++i].c_str());
-    else if (arg == "--dialog" && more) dialog = DialogId(parsed.rest[++i]);
-    else if (arg == "--drop" && more) drop = std::atoi(parsed.rest[++i].c_str());
-    else if (arg == "--menu" && more) menu = std::atoi(parsed.rest[++i].c_str());
-    else if (arg == "--panel") panel = true;
-    else if (arg == "--exit-after" && more) exitAfter = std::atof(parsed.rest[++i].c_str());
+    if (arg == "--page" && more)
+      page = std::atoi(parsed.rest[++i].c_str());
+    else if (arg == "--dialog" && more)
+      dialog = DialogId(parsed.rest[++i]);
+    else if (arg == "--drop" && more)
+      drop = std::atoi(parsed.rest[++i].c_str());
+    else if (arg == "--menu" && more)
+      menu = std::atoi(parsed.rest[++i].c_str());
+    else if (arg == "--panel")
+      panel = true;
+    else if (arg == "--exit-after" && more)
+      exitAfter = std::atof(parsed.rest[++i].c_str());
     else {
       std::fprintf(stderr, "lectaria-gui-platform-demo: unknown argument %s\n", arg.c_str());
       return 2;
@@ -279,13 +295,16 @@ int main(int argc, char** argv) {
   wc.lpszClassName = u"LCT";
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   RegisterClassW(&wc);
-  HWND main = CreateWindowExW(0, u"LCT", u"Lectaria", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
+  HWND main = CreateWindowExW(0, u"LCT", u"Lectaria", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
+                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
   if (!main) return 1;
   ShowWindow(main, SW_SHOW);
   if (page > 0) TapTab(g.tabs, page);
   if (panel) SipShowIM(SIPF_ON);
-  if (drop >= 0) DropDownCombo(std::vector<HWND>{g.sources, g.books, g.chapters}[static_cast<std::size_t>(drop % 3)], true);
+  if (drop >= 0)
+    DropDownCombo(
+        std::vector<HWND>{g.sources, g.books, g.chapters}[static_cast<std::size_t>(drop % 3)],
+        true);
   if (exitAfter > 0) {
     Fl::add_timeout(exitAfter, [](void*) { std::exit(0); });
   }

@@ -60,7 +60,8 @@ class MarkButton : public Base {
       fl_rect(mx, my, side, side);
       if (Base::value() != 0) {
         fl_line_style(FL_SOLID | FL_CAP_ROUND | FL_JOIN_ROUND, 2 * factor_);
-        fl_line(mx + side / 5, my + side / 2, mx + side * 2 / 5, my + side * 3 / 4, mx + side * 4 / 5, my + side / 4);
+        fl_line(mx + side / 5, my + side / 2, mx + side * 2 / 5, my + side * 3 / 4,
+                mx + side * 4 / 5, my + side / 4);
       }
     }
     fl_line_style(0);
@@ -75,7 +76,9 @@ class MarkButton : public Base {
 class ButtonView : public View {
  public:
   ButtonView(HWND window, Fl_Group& frame, ViewContext& context, DWORD type)
-      : View(window, context), button_(&Make(frame, type, context.scale.Factor())), push_(IsPush(type)) {
+      : View(window, context),
+        button_(&Make(frame, type, context.scale.Factor())),
+        push_(IsPush(type)) {
     button_->callback(
         [](Fl_Widget*, void* data) {
           auto* view = static_cast<ButtonView*>(data);

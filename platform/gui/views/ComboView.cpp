@@ -84,7 +84,9 @@ class ComboView : public View {
     }
     line.Int("sel", model->selection).Int("count", model->Count());
     for (int i = 0; i < model->Count(); ++i) {
-      items.Add(DumpLine("item").Int("index", i).Text("text", model->items[static_cast<std::size_t>(i)].text));
+      items.Add(DumpLine("item")
+                    .Int("index", i)
+                    .Text("text", model->items[static_cast<std::size_t>(i)].text));
     }
   }
 
@@ -133,7 +135,8 @@ class ComboView : public View {
   int windowHeight_ = 0;
 
   bool ListOpen() {
-    return listSerial_ != 0 && Context().popups.CurrentSerial() == listSerial_ && Context().popups.IsOpen();
+    return listSerial_ != 0 && Context().popups.CurrentSerial() == listSerial_ &&
+           Context().popups.IsOpen();
   }
 
   void OpenList(const ComboModel& model) {

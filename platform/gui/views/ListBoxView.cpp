@@ -41,12 +41,15 @@ class ListBoxView : public View {
 
   void Describe(DumpLine& line, DumpWriter& items) override {
     const int count = list_->Count();
-    line.Int("sel", list_->ShownSelection()).Int("count", count).Int("top", count > 0 ? list_->TopIndex() : -1);
+    line.Int("sel", list_->ShownSelection())
+        .Int("count", count)
+        .Int("top", count > 0 ? list_->TopIndex() : -1);
     std::map<int, Box> displayed;
     const Box origin = ScreenPlaceOf(*list_);
     for (const DisplayedLine& shown : list_->DisplayedLines()) {
-      displayed[shown.index] = {shown.place.x - list_->x() + origin.x, shown.place.y - list_->y() + origin.y,
-                                shown.place.w, shown.place.h};
+      displayed[shown.index] = {shown.place.x - list_->x() + origin.x,
+                                shown.place.y - list_->y() + origin.y, shown.place.w,
+                                shown.place.h};
     }
     for (int i = 0; i < count; ++i) {
       DumpLine item("item");
@@ -71,7 +74,8 @@ class ListBoxView : public View {
       changed = true;
     }
     if (dirty || first_ || model->Count() != shownCount_ || model->reshapes != shownReshapes_) {
-      const bool reshaped = first_ || model->reshapes != shownReshapes_ || model->Count() < shownCount_;
+      const bool reshaped =
+          first_ || model->reshapes != shownReshapes_ || model->Count() < shownCount_;
       first_ = false;
       shownReshapes_ = model->reshapes;
       shownCount_ = model->Count();

@@ -19,8 +19,12 @@ constexpr int kLinePadding = 2;
 constexpr int kTextLeft = 2;
 
 // An item is its index plus one: FLTK takes a null item for "none".
-void* ItemOf(int index) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(index) + 1); }
-int IndexOf(const void* item) { return static_cast<int>(reinterpret_cast<std::uintptr_t>(item)) - 1; }
+void* ItemOf(int index) {
+  return reinterpret_cast<void*>(static_cast<std::uintptr_t>(index) + 1);
+}
+int IndexOf(const void* item) {
+  return static_cast<int>(reinterpret_cast<std::uintptr_t>(item)) - 1;
+}
 
 }  // namespace
 
@@ -43,7 +47,9 @@ std::u16string_view ModelListBrowser::Line(int index) const {
   return model->items[static_cast<std::size_t>(index)].text;
 }
 
-int ModelListBrowser::RowHeight() const { return fl_height(textfont(), textsize()) + kLinePadding; }
+int ModelListBrowser::RowHeight() const {
+  return fl_height(textfont(), textsize()) + kLinePadding;
+}
 
 void ModelListBrowser::Refresh(bool reshaped) {
   if (reshaped) {
@@ -52,9 +58,13 @@ void ModelListBrowser::Refresh(bool reshaped) {
   redraw();
 }
 
-int ModelListBrowser::TopIndex() const { return position() / RowHeight(); }
+int ModelListBrowser::TopIndex() const {
+  return position() / RowHeight();
+}
 
-void ModelListBrowser::ShowTop(int index) { position(index * RowHeight()); }
+void ModelListBrowser::ShowTop(int index) {
+  position(index * RowHeight());
+}
 
 void ModelListBrowser::ShowSelection(int index) {
   if (index < 0 || index >= Count()) {
@@ -66,7 +76,9 @@ void ModelListBrowser::ShowSelection(int index) {
   }
 }
 
-int ModelListBrowser::ShownSelection() const { return selection() != nullptr ? IndexOf(selection()) : -1; }
+int ModelListBrowser::ShownSelection() const {
+  return selection() != nullptr ? IndexOf(selection()) : -1;
+}
 
 std::vector<DisplayedLine> ModelListBrowser::DisplayedLines() const {
   std::vector<DisplayedLine> shown;
@@ -90,7 +102,9 @@ std::vector<DisplayedLine> ModelListBrowser::DisplayedLines() const {
   return shown;
 }
 
-void* ModelListBrowser::item_first() const { return Count() > 0 ? ItemOf(0) : nullptr; }
+void* ModelListBrowser::item_first() const {
+  return Count() > 0 ? ItemOf(0) : nullptr;
+}
 
 void* ModelListBrowser::item_next(void* item) const {
   const int next = IndexOf(item) + 1;
@@ -102,22 +116,38 @@ void* ModelListBrowser::item_prev(void* item) const {
   return before >= 0 && before < Count() ? ItemOf(before) : nullptr;
 }
 
-void* ModelListBrowser::item_last() const { return Count() > 0 ? ItemOf(Count() - 1) : nullptr; }
+void* ModelListBrowser::item_last() const {
+  return Count() > 0 ? ItemOf(Count() - 1) : nullptr;
+}
 
-void* ModelListBrowser::item_at(int index) const { return index >= 0 && index < Count() ? ItemOf(index) : nullptr; }
+void* ModelListBrowser::item_at(int index) const {
+  return index >= 0 && index < Count() ? ItemOf(index) : nullptr;
+}
 
-int ModelListBrowser::item_height(void* /*item*/) const { return RowHeight(); }
+int ModelListBrowser::item_height(void* /*item*/) const {
+  return RowHeight();
+}
 
-int ModelListBrowser::item_quick_height(void* /*item*/) const { return RowHeight(); }
+int ModelListBrowser::item_quick_height(void* /*item*/) const {
+  return RowHeight();
+}
 
 // Lines never scroll sideways: as wide as the list.
-int ModelListBrowser::item_width(void* /*item*/) const { return 0; }
+int ModelListBrowser::item_width(void* /*item*/) const {
+  return 0;
+}
 
-int ModelListBrowser::full_width() const { return 0; }
+int ModelListBrowser::full_width() const {
+  return 0;
+}
 
-int ModelListBrowser::full_height() const { return Count() * RowHeight(); }
+int ModelListBrowser::full_height() const {
+  return Count() * RowHeight();
+}
 
-int ModelListBrowser::incr_height() const { return RowHeight(); }
+int ModelListBrowser::incr_height() const {
+  return RowHeight();
+}
 
 void ModelListBrowser::item_draw(void* item, int x, int y, int w, int h) const {
   fl_font(textfont(), textsize());

@@ -3,7 +3,6 @@
 // static on the device asks; with SS_NOTIFY a tap reports STN_CLICKED.
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
-
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -78,7 +77,8 @@ LONG RightLimit(HWND label) {
       continue;  // above or below: not in the way
     }
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(sibling, GWL_STYLE));
-    const bool frame = ClassNameOf(sibling) == std::u16string(WC_BUTTONW) && (style & BS_TYPEMASK) == BS_GROUPBOX;
+    const bool frame =
+        ClassNameOf(sibling) == std::u16string(WC_BUTTONW) && (style & BS_TYPEMASK) == BS_GROUPBOX;
     if (frame && other.left <= self.left && other.right >= self.right) {
       limit = std::min(limit, other.right - kGrowthGap);
     } else if (other.left >= self.right) {
@@ -152,7 +152,8 @@ class StaticView : public View {
       line.Text("shows", shownText_);
     }
     if (colors_) {
-      line.Int("ink", static_cast<long long>(colors_->text)).Int("paper", static_cast<long long>(colors_->back));
+      line.Int("ink", static_cast<long long>(colors_->text))
+          .Int("paper", static_cast<long long>(colors_->back));
     }
   }
 
@@ -188,11 +189,12 @@ class StaticView : public View {
     if (changed || box_->w() != fittedWidth_ || box_->h() != fittedHeight_) {
       fittedWidth_ = box_->w();
       fittedHeight_ = box_->h();
-      const bool inset = fittedWidth_ > kFltkInsetFrom && (box_->align() & (FL_ALIGN_LEFT | FL_ALIGN_RIGHT)) != 0;
+      const bool inset =
+          fittedWidth_ > kFltkInsetFrom && (box_->align() & (FL_ALIGN_LEFT | FL_ALIGN_RIGHT)) != 0;
       const int room = fittedWidth_ - (inset ? 2 * kFltkSideInset : 0);
-      const int size = box_->label() != nullptr
-                           ? FittedLabelSize(box_->label(), font_.face, font_.size, room, fittedHeight_)
-                           : font_.size;
+      const int size = box_->label() != nullptr ? FittedLabelSize(box_->label(), font_.face,
+                                                                  font_.size, room, fittedHeight_)
+                                                : font_.size;
       if (size != box_->labelsize()) {
         box_->labelsize(size);
         changed = true;
@@ -223,7 +225,9 @@ class StaticView : public View {
   int grownFrom_ = -1;  // the window's width the growth was worked out for
   int growth_ = 0;      // logical pixels added at the right
 
-  Box ShownPlace(const Box& place) const override { return {place.x, place.y, place.w + growth_, place.h}; }
+  Box ShownPlace(const Box& place) const override {
+    return {place.x, place.y, place.w + growth_, place.h};
+  }
 
   // A one-line label whose text is wider than its window (a long mail
   // address) grows into the free room beside it, so it is not cut; what
@@ -242,7 +246,8 @@ class StaticView : public View {
       if (oneLine && needed > state.place.w) {
         RECT self;
         if (GetWindowRect(Handle(), &self)) {
-          growth = std::clamp(needed - state.place.w, 0, std::max(0, static_cast<int>(RightLimit(Handle()) - self.right)));
+          growth = std::clamp(needed - state.place.w, 0,
+                              std::max(0, static_cast<int>(RightLimit(Handle()) - self.right)));
         }
       }
     }

@@ -26,9 +26,9 @@ constexpr Fl_Color kTabColor = Rgb(0xE4, 0xE8, 0xF0);
 constexpr Fl_Color kLineColor = Rgb(0x60, 0x60, 0x60);
 
 struct ShownTab {
-  std::string text;            // UTF-8, drawn as it is
+  std::string text;  // UTF-8, drawn as it is
   Fl_RGB_Image* image = nullptr;
-  int left = 0;                // desktop pixels from the widget's left
+  int left = 0;  // desktop pixels from the widget's left
   int width = 0;
 };
 

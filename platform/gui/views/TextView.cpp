@@ -4,7 +4,6 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Text_Buffer.H>
 #include <FL/Fl_Text_Display.H>
-
 #include <FL/fl_draw.H>
 
 #include <algorithm>
@@ -24,9 +23,7 @@ namespace {
 // order of deletion leaves the display pointing at a freed buffer.
 class OwningTextDisplay : public Fl_Text_Display {
  public:
-  OwningTextDisplay(int x, int y, int w, int h) : Fl_Text_Display(x, y, w, h) {
-    buffer(&text_);
-  }
+  OwningTextDisplay(int x, int y, int w, int h) : Fl_Text_Display(x, y, w, h) { buffer(&text_); }
   ~OwningTextDisplay() override { buffer(nullptr); }
   Fl_Text_Buffer& Text() { return text_; }
   // Fonts take effect on the laid-out lines only with the buffer attached
@@ -98,7 +95,9 @@ class TextView : public View {
 
   void Describe(DumpLine& line, DumpWriter& /*items*/) override {
     char* shown = display_->Text().text();
-    line.Utf8("shows", shown != nullptr ? shown : "").Flag("wrap", wrapped_).Int("size", display_->textsize());
+    line.Utf8("shows", shown != nullptr ? shown : "")
+        .Flag("wrap", wrapped_)
+        .Int("size", display_->textsize());
     std::free(shown);
   }
 

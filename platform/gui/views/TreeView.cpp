@@ -42,8 +42,8 @@ class TreeView : public View {
     tree_->usericonmarginleft(tree_->usericonmarginleft() * factor);
     tree_->labelmarginleft(tree_->labelmarginleft() * factor);
     tree_->linespacing(tree_->linespacing() * factor);
-    tree_->callback(
-        [](Fl_Widget*, void* data) { static_cast<TreeView*>(data)->OnTreeEvent(); }, this);
+    tree_->callback([](Fl_Widget*, void* data) { static_cast<TreeView*>(data)->OnTreeEvent(); },
+                    this);
   }
 
   Fl_Widget& Widget() override { return *tree_; }
@@ -60,11 +60,14 @@ class TreeView : public View {
       ++count;
       const auto* handle = static_cast<HTREEITEM>(item->user_data());
       DumpLine row("treeitem");
-      row.Handle("item", handle).Int("depth", item->depth() - 1).Utf8("text", item->label() ? item->label() : "");
+      row.Handle("item", handle)
+          .Int("depth", item->depth() - 1)
+          .Utf8("text", item->label() ? item->label() : "");
       row.Flag("open", item->is_open()).Flag("caret", item == caretItem_);
       // Places are known only for the rows the tree has drawn in view.
-      const bool drawn = item->y() + item->h() > tree_->y() && item->y() < tree_->y() + tree_->h() &&
-                         item->h() > 0 && tree_->displayed(item) != 0;
+      const bool drawn = item->y() + item->h() > tree_->y() &&
+                         item->y() < tree_->y() + tree_->h() && item->h() > 0 &&
+                         tree_->displayed(item) != 0;
       if (drawn) {
         row.Place("place", {item->label_x() + dx, item->y() + dy, item->label_w(), item->h()});
         if (item->has_children()) {

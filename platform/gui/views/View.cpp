@@ -18,7 +18,9 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) {
     return false;
   }
-  auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+  auto lower = [](char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+  };
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (lower(a[i]) != lower(b[i])) {
       return false;
@@ -110,7 +112,9 @@ void View::Redraw() {
   widget.redraw();
 }
 
-void View::Detach() { RemoveChild(Widget()); }
+void View::Detach() {
+  RemoveChild(Widget());
+}
 
 std::unique_ptr<View> MakeControlView(HWND window, const std::u16string& className, Fl_Group& frame,
                                       ViewContext& context) {
@@ -120,10 +124,10 @@ std::unique_ptr<View> MakeControlView(HWND window, const std::u16string& classNa
     Maker make;
   };
   static const Entry kMakers[] = {
-      {WC_BUTTONW, MakeButtonView},     {WC_STATICW, MakeStaticView},
-      {WC_EDITW, MakeEditView},         {WC_COMBOBOXW, MakeComboView},
-      {WC_LISTBOXW, MakeListBoxView},   {PROGRESS_CLASSW, MakeProgressView},
-      {WC_TABCONTROLW, MakeTabView},    {WC_TREEVIEWW, MakeTreeView},
+      {WC_BUTTONW, MakeButtonView},   {WC_STATICW, MakeStaticView},
+      {WC_EDITW, MakeEditView},       {WC_COMBOBOXW, MakeComboView},
+      {WC_LISTBOXW, MakeListBoxView}, {PROGRESS_CLASSW, MakeProgressView},
+      {WC_TABCONTROLW, MakeTabView},  {WC_TREEVIEWW, MakeTreeView},
       {WC_RICHINKW, MakeTextView},
   };
   for (const Entry& entry : kMakers) {

@@ -17,8 +17,9 @@ constexpr int kLampEvery = 7;  // every seventh verse of the large module holds 
 
 std::string Ansi(const std::u16string& text) {
   std::string bytes(text.size() * 2 + 1, '\0');
-  const int written = plat::WideCharToMultiByte(kCyrillicCodePage, 0, text.data(), static_cast<int>(text.size()),
-                                                bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
+  const int written =
+      plat::WideCharToMultiByte(kCyrillicCodePage, 0, text.data(), static_cast<int>(text.size()),
+                                bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
   bytes.resize(static_cast<std::size_t>(written > 0 ? written : 0));
   return bytes;
 }
@@ -36,7 +37,9 @@ bool WriteBytes(const fs::path& path, const std::string& bytes) {
 
 }  // namespace
 
-std::string Utf8(const std::u16string& text) { return plat::Utf16ToUtf8Lossy(text); }
+std::string Utf8(const std::u16string& text) {
+  return plat::Utf16ToUtf8Lossy(text);
+}
 
 FixtureModule RussianModule() {
   FixtureModule module;
@@ -44,23 +47,29 @@ FixtureModule RussianModule() {
   module.bible = true;
   module.chapterWord = u"Глава";
   module.books = {
-      {u"01.htm", u"Первая книга",
-       {{u"Садовник встал до рассвета и открыл калитку.", u"Роса лежала на траве, и птицы ещё молчали.",
-         u"Он взял лопату и пошёл к старой яблоне."},
+      {u"01.htm",
+       u"Первая книга",
+       {{u"Садовник встал до рассвета и открыл калитку.",
+         u"Роса лежала на траве, и птицы ещё молчали.", u"Он взял лопату и пошёл к старой яблоне."},
         {u"К полудню солнце поднялось высоко.", u"Садовник сел в тени и разломил хлеб.",
          u"Вечером он закрыл калитку и сказал: завтра снова."},
         {u"Утром пошёл дождь, и сад стоял тихий.", u"За оградой шумела река у старого моста.",
          u"Садовник ждал, пока тучи уйдут за холм."}}},
-      {u"02.htm", u"Вторая книга",
+      {u"02.htm",
+       u"Вторая книга",
        {{u"Дорога вела из деревни мимо мельницы.", u"Путник шёл с фонарём и караваем хлеба."},
         {u"На перекрёстке он встретил садовника.", u"Они поделили хлеб и пошли вместе.",
-         u"У моста они остановились и посмотрели на воду.", u"Ёж перебежал дорогу, и оба засмеялись.",
-         u"Ветер принёс запах яблок из сада.", u"Солнце садилось за лесом.", u"Путник рассказал о дальних городах.",
-         u"Садовник слушал и молчал.", u"Вода под мостом текла медленно.", u"Птицы летели к гнёздам.",
-         u"Путник поблагодарил за хлеб.", u"Садовник пожелал ему доброй дороги.", u"Дорога уходила на север.",
+         u"У моста они остановились и посмотрели на воду.",
+         u"Ёж перебежал дорогу, и оба засмеялись.", u"Ветер принёс запах яблок из сада.",
+         u"Солнце садилось за лесом.", u"Путник рассказал о дальних городах.",
+         u"Садовник слушал и молчал.", u"Вода под мостом текла медленно.",
+         u"Птицы летели к гнёздам.", u"Путник поблагодарил за хлеб.",
+         u"Садовник пожелал ему доброй дороги.", u"Дорога уходила на север.",
          u"Над рекой поднялся туман.", u"Огни деревни загорались один за другим."}}},
-      {u"03.htm", u"Книга 1/2 & @сад",
-       {{u"Короткая книга с трудным названием: a@b.ru, 1/2 и знак &.", u"Её название должно показываться как есть."}}},
+      {u"03.htm",
+       u"Книга 1/2 & @сад",
+       {{u"Короткая книга с трудным названием: a@b.ru, 1/2 и знак &.",
+         u"Её название должно показываться как есть."}}},
   };
   return module;
 }
@@ -72,11 +81,14 @@ FixtureModule EnglishModule() {
   module.font = u"DejaVu Serif";
   module.chapterWord = u"Chapter";
   module.books = {
-      {u"road.htm", u"The Road",
-       {{u"The road left the village by the mill.", u"A traveller walked it with a lamp and a loaf."},
+      {u"road.htm",
+       u"The Road",
+       {{u"The road left the village by the mill.",
+         u"A traveller walked it with a lamp and a loaf."},
         {u"At the crossing he met the gardener.", u"They shared the loaf and went on together.",
          u"By the bridge they stopped to look at the water."}}},
-      {u"harbour.htm", u"Harbour Songs",
+      {u"harbour.htm",
+       u"Harbour Songs",
        {{u"Boats came in with the evening tide.", u"The lamp on the pier was lit at dusk."}}},
   };
   return module;
@@ -117,8 +129,9 @@ bool WriteModule(const fs::path& folder, const FixtureModule& module) {
     catalogue += u"DesiredFontName = " + module.font + u"\r\n";
   }
   for (const FixtureBook& book : module.books) {
-    catalogue += u"\r\nPathName = " + book.file + u"\r\nFullName = " + book.name + u"\r\nShortName = " + book.name +
-                 u"\r\nChapterQty = " + Number(book.chapters.size()) + u"\r\n";
+    catalogue += u"\r\nPathName = " + book.file + u"\r\nFullName = " + book.name +
+                 u"\r\nShortName = " + book.name + u"\r\nChapterQty = " +
+                 Number(book.chapters.size()) + u"\r\n";
     std::u16string text = u"<html><body>\r\n";
     for (std::size_t chapter = 0; chapter < book.chapters.size(); ++chapter) {
       text += u"<h4>" + module.chapterWord + u" " + Number(chapter + 1) + u"</h4>\r\n";

@@ -21,7 +21,7 @@ struct FixtureBook {
 struct FixtureModule {
   std::u16string name;
   bool bible = false;
-  std::u16string font;  // DesiredFontName, empty for none
+  std::u16string font;         // DesiredFontName, empty for none
   std::u16string chapterWord;  // the heading of a chapter: "<word> N"
   std::vector<FixtureBook> books;
 };

@@ -40,14 +40,16 @@ std::string FindOnPath(const std::string& name) {
   while (std::getline(folders, folder, ':')) {
     const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
     struct stat info {};
-    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(candidate.c_str(), X_OK) == 0) {
+    if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+        ::access(candidate.c_str(), X_OK) == 0) {
       return candidate;
     }
   }
   return {};
 }
 
-std::unique_ptr<Child> Child::Start(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv,
+std::unique_ptr<Child> Child::Start(const std::vector<std::string>& argv,
+                                    const std::vector<std::string>& extraEnv,
                                     const std::string& logPath, int keepFd) {
   std::vector<std::string> args = argv;
   std::vector<std::string> env;

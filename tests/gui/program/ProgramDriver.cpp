@@ -31,7 +31,8 @@ std::string ReadFile(const fs::path& path) {
 
 std::string Tools::Missing() const {
   std::string missing;
-  for (const auto& [name, path] : {std::pair{"Xvfb", xvfb}, {"xdotool", xdotool}, {"import (ImageMagick)", import}}) {
+  for (const auto& [name, path] :
+       {std::pair{"Xvfb", xvfb}, {"xdotool", xdotool}, {"import (ImageMagick)", import}}) {
     if (path.empty()) {
       missing += missing.empty() ? name : std::string(", ") + name;
     }
@@ -39,22 +40,26 @@ std::string Tools::Missing() const {
   return missing;
 }
 
-Tools Tools::Find() { return {FindOnPath("Xvfb"), FindOnPath("xdotool"), FindOnPath("import")}; }
+Tools Tools::Find() {
+  return {FindOnPath("Xvfb"), FindOnPath("xdotool"), FindOnPath("import")};
+}
 
-std::unique_ptr<XDisplay> XDisplay::Start(const Tools& tools, int width, int height, const fs::path& log,
-                                          std::string& error) {
+std::unique_ptr<XDisplay> XDisplay::Start(const Tools& tools, int width, int height,
+                                          const fs::path& log, std::string& error) {
   int pipeEnds[2];
   if (::pipe(pipeEnds) != 0) {
     error = "no pipe";
     return nullptr;
   }
   auto display = std::unique_ptr<XDisplay>(new XDisplay());
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(kColourDepth);
+  const std::string screen =
+      std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(kColourDepth);
   // -displayfd: the server takes a free display number and writes it to
   // descriptor 3 once it accepts connections. -noreset: it stays up when its
   // last client leaves (a reset would refuse the next one meanwhile).
-  display->server_ = Child::Start({tools.xvfb, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
-                                  log.string(), pipeEnds[1]);
+  display->server_ = Child::Start(
+      {tools.xvfb, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
+      log.string(), pipeEnds[1]);
   ::close(pipeEnds[1]);
   if (!display->server_) {
     ::close(pipeEnds[0]);
@@ -95,8 +100,8 @@ XDisplay::~XDisplay() {
   }
 }
 
-Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& paths, const ScreenConfig& screen,
-                 const std::vector<std::string>& environment)
+Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& paths,
+                 const ScreenConfig& screen, const std::vector<std::string>& environment)
     : tools_(tools), paths_(paths), screen_(screen), display_(display.Name()) {
   fs::create_directories(paths_.work);
   fs::create_directories(paths_.shots);
@@ -104,15 +109,14 @@ Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& pa
   log_ = paths_.work / (screen_.name + "-program.log");
   std::error_code ignored;
   fs::remove(dump_, ignored);
-  std::vector<std::string> env = {"DISPLAY=" + display_,
-                                  "LECTARIA_DEVICE_ROOT=" + paths_.deviceRoot.string(),
-                                  "LECTARIA_CONFIG_DIR=" + paths_.configDir.string(),
-                                  "LECTARIA_STATE_DUMP=" + dump_.string(),
-                                  "LECTARIA_CODEPAGE=1251"};
+  std::vector<std::string> env = {
+      "DISPLAY=" + display_, "LECTARIA_DEVICE_ROOT=" + paths_.deviceRoot.string(),
+      "LECTARIA_CONFIG_DIR=" + paths_.configDir.string(), "LECTARIA_STATE_DUMP=" + dump_.string(),
+      "LECTARIA_CODEPAGE=1251"};
   env.insert(env.end(), environment.begin(), environment.end());
   const std::string size = std::to_string(screen_.width) + "x" + std::to_string(screen_.height);
-  child_ = Child::Start({ProgramPath().string(), "--screen", size, "--scale", std::to_string(screen_.scale),
-                         paths_.startFolder.string()},
+  child_ = Child::Start({ProgramPath().string(), "--screen", size, "--scale",
+                         std::to_string(screen_.scale), paths_.startFolder.string()},
                         env, log_.string());
 }
 
@@ -122,12 +126,17 @@ Program::~Program() {
   }
 }
 
-std::string Program::Log() const { return ReadFile(log_); }
+std::string Program::Log() const {
+  return ReadFile(log_);
+}
 
-ScreenState Program::State() const { return ScreenState::Parse(ReadFile(dump_)); }
+ScreenState Program::State() const {
+  return ScreenState::Parse(ReadFile(dump_));
+}
 
 std::optional<ScreenState> Program::WaitFor(const std::string& what,
-                                            const std::function<bool(const ScreenState&)>& ready, Millis limit) {
+                                            const std::function<bool(const ScreenState&)>& ready,
+                                            Millis limit) {
   const auto end = Clock::now() + limit;
   ScreenState state;
   while (true) {
@@ -165,8 +174,8 @@ bool Program::Tap(const Place& place) {
     ADD_FAILURE() << "no screen window to tap";
     return false;
   }
-  return Xdotool({"mousemove", "--window", std::to_string(windowId_), std::to_string(place.CentreX()),
-                  std::to_string(place.CentreY()), "click", "1"});
+  return Xdotool({"mousemove", "--window", std::to_string(windowId_),
+                  std::to_string(place.CentreX()), std::to_string(place.CentreY()), "click", "1"});
 }
 
 bool Program::TapRecord(const Record* record, const std::string& key) {
@@ -188,9 +197,10 @@ std::unique_ptr<Child> Program::StartTap(const Record* record) {
     ADD_FAILURE() << "nothing to tap";
     return nullptr;
   }
-  return Child::Start({tools_.xdotool, "mousemove", "--window", std::to_string(windowId_),
-                       std::to_string(place->CentreX()), std::to_string(place->CentreY()), "click", "1"},
-                      {"DISPLAY=" + display_}, "");
+  return Child::Start(
+      {tools_.xdotool, "mousemove", "--window", std::to_string(windowId_),
+       std::to_string(place->CentreX()), std::to_string(place->CentreY()), "click", "1"},
+      {"DISPLAY=" + display_}, "");
 }
 
 bool Program::Shot(const std::string& name) {
@@ -216,7 +226,11 @@ std::optional<int> Program::WaitExit(Millis limit) {
   return child_ ? child_->Wait(limit) : std::nullopt;
 }
 
-fs::path ProgramPath() { return LECTARIA_PROGRAM_PATH; }
-fs::path ScreenshotFolder() { return LECTARIA_SCREENSHOT_FOLDER; }
+fs::path ProgramPath() {
+  return LECTARIA_PROGRAM_PATH;
+}
+fs::path ScreenshotFolder() {
+  return LECTARIA_SCREENSHOT_FOLDER;
+}
 
 }  // namespace gui_program

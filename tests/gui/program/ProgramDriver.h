@@ -32,8 +32,8 @@ struct Tools {
 // An X server of its own (Xvfb), on a display number it picks itself.
 class XDisplay {
  public:
-  static std::unique_ptr<XDisplay> Start(const Tools& tools, int width, int height, const fs::path& log,
-                                         std::string& error);
+  static std::unique_ptr<XDisplay> Start(const Tools& tools, int width, int height,
+                                         const fs::path& log, std::string& error);
   ~XDisplay();
   const std::string& Name() const { return name_; }
 
@@ -60,8 +60,8 @@ struct RunPaths {
 
 class Program {
  public:
-  Program(const Tools& tools, const XDisplay& display, const RunPaths& paths, const ScreenConfig& screen,
-          const std::vector<std::string>& environment = {});
+  Program(const Tools& tools, const XDisplay& display, const RunPaths& paths,
+          const ScreenConfig& screen, const std::vector<std::string>& environment = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -71,7 +71,8 @@ class Program {
   ScreenState State() const;
   // Reads the dump until `ready` holds; a failure naming `what` when it
   // does not within the limit.
-  std::optional<ScreenState> WaitFor(const std::string& what, const std::function<bool(const ScreenState&)>& ready,
+  std::optional<ScreenState> WaitFor(const std::string& what,
+                                     const std::function<bool(const ScreenState&)>& ready,
                                      Millis limit = kStepLimit);
   // A tap at the middle of a place of the screen window.
   bool Tap(const Place& place);

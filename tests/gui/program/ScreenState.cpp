@@ -65,7 +65,8 @@ std::optional<Place> Record::PlaceOf(const std::string& key) const {
     return std::nullopt;
   }
   Place place;
-  if (std::sscanf(found->second.c_str(), "%d,%d,%d,%d", &place.x, &place.y, &place.w, &place.h) != 4) {
+  if (std::sscanf(found->second.c_str(), "%d,%d,%d,%d", &place.x, &place.y, &place.w, &place.h) !=
+      4) {
     return std::nullopt;
   }
   return place;
@@ -111,7 +112,8 @@ std::vector<const Record*> ScreenState::All(const std::string& kind) const {
 
 const Record* ScreenState::Window(const std::string& title) const {
   for (const Record& record : records_) {
-    if (record.kind == "window" && record.Flag("visible") && (title.empty() || record.Text("title") == title)) {
+    if (record.kind == "window" && record.Flag("visible") &&
+        (title.empty() || record.Text("title") == title)) {
       return &record;
     }
   }
@@ -130,7 +132,8 @@ const Record* ScreenState::Control(int id, const std::string& windowTitle) const
   return nullptr;
 }
 
-const Record* ScreenState::ControlOfClass(const std::string& className, const std::string& windowTitle) const {
+const Record* ScreenState::ControlOfClass(const std::string& className,
+                                          const std::string& windowTitle) const {
   bool inWindow = windowTitle.empty();
   for (const Record& record : records_) {
     if (record.kind == "window") {
@@ -161,7 +164,8 @@ std::vector<const Record*> ScreenState::ItemsOf(const Record* control) const {
   return items;
 }
 
-const Record* ScreenState::Find(const std::string& kind, const std::string& key, const std::string& value) const {
+const Record* ScreenState::Find(const std::string& kind, const std::string& key,
+                                const std::string& value) const {
   for (const Record& record : records_) {
     if (record.kind == kind && record.Has(key) && record.Text(key) == value) {
       return &record;

@@ -43,12 +43,14 @@ class ScreenState {
   // A control by its id, in the window with this title (empty: any window).
   const Record* Control(int id, const std::string& windowTitle = "") const;
   // A control by its class (first one; in the window with this title).
-  const Record* ControlOfClass(const std::string& className, const std::string& windowTitle = "") const;
+  const Record* ControlOfClass(const std::string& className,
+                               const std::string& windowTitle = "") const;
   // The records that follow a control (items, tabs, tree items) up to the
   // next control or window.
   std::vector<const Record*> ItemsOf(const Record* control) const;
   // A record of `kind` whose field `key` is `value`.
-  const Record* Find(const std::string& kind, const std::string& key, const std::string& value) const;
+  const Record* Find(const std::string& kind, const std::string& key,
+                     const std::string& value) const;
 
  private:
   std::vector<Record> records_;

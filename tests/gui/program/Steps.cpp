@@ -27,13 +27,15 @@ std::vector<std::string> Characters(const std::string& utf8) {
   return characters;
 }
 
-bool Visible(const Record* control) { return control != nullptr && control->Flag("visible") && control->Flag("drawn"); }
+bool Visible(const Record* control) {
+  return control != nullptr && control->Flag("visible") && control->Flag("drawn");
+}
 
 // The main window in front, nothing open over it, the program idle.
 bool MainIdle(const ScreenState& state) {
   const Record* front = state.Window();
-  return front != nullptr && front->Text("title") == kMainTitle && state.First("popup") == nullptr &&
-         state.Window(kProgressTitle) == nullptr;
+  return front != nullptr && front->Text("title") == kMainTitle &&
+         state.First("popup") == nullptr && state.Window(kProgressTitle) == nullptr;
 }
 
 }  // namespace
@@ -93,8 +95,8 @@ bool PickItem(Program& program, int id, const std::string& text, const std::stri
       .WaitFor("\"" + text + "\" picked in control " + std::to_string(id),
                [&](const ScreenState& state) {
                  const Record* control = state.Control(id, window);
-                 return state.First("popup") == nullptr && control != nullptr && control->Text("shows") == text &&
-                        state.Window(kProgressTitle) == nullptr;
+                 return state.First("popup") == nullptr && control != nullptr &&
+                        control->Text("shows") == text && state.Window(kProgressTitle) == nullptr;
                })
       .has_value();
 }
@@ -103,7 +105,8 @@ bool ShowPage(Program& program, int page) {
   const ScreenState state = program.State();
   const Record* tabs = state.ControlOfClass("SysTabControl32", kMainTitle);
   const std::vector<const Record*> items = state.ItemsOf(tabs);
-  if (page < 0 || page >= static_cast<int>(items.size()) || !program.TapRecord(items[static_cast<std::size_t>(page)])) {
+  if (page < 0 || page >= static_cast<int>(items.size()) ||
+      !program.TapRecord(items[static_cast<std::size_t>(page)])) {
     ADD_FAILURE() << "no tab " << page;
     return false;
   }
@@ -127,8 +130,8 @@ bool OpenKeyboard(Program& program) {
                [](const ScreenState& state) {
                  const Record* panel = state.First("panel");
                  const Record* entry = state.Control(kSearchEntry, kMainTitle);
-                 return panel != nullptr && panel->Flag("shown") && panel->Flag("settled") && entry != nullptr &&
-                        entry->Flag("focus") && state.First("key") != nullptr;
+                 return panel != nullptr && panel->Flag("shown") && panel->Flag("settled") &&
+                        entry != nullptr && entry->Flag("focus") && state.First("key") != nullptr;
                })
       .has_value();
 }
@@ -137,17 +140,19 @@ bool TypeOnPanel(Program& program, const std::string& utf8) {
   std::string typed = ShownText(program.State(), kSearchEntry);
   for (const std::string& character : Characters(utf8)) {
     const ScreenState state = program.State();
-    const Record* key = character == " " ? state.Find("key", "text", " ") : state.Find("key", "text", character);
+    const Record* key =
+        character == " " ? state.Find("key", "text", " ") : state.Find("key", "text", character);
     if (key == nullptr) {
       const Record* layout = state.First("panel");
       const std::string before = layout != nullptr ? layout->Text("layout") : "";
       if (!program.TapRecord(state.Find("key", "action", "switch"))) {
         return false;
       }
-      const std::optional<ScreenState> switched = program.WaitFor("the other layout", [&](const ScreenState& now) {
-        const Record* panel = now.First("panel");
-        return panel != nullptr && panel->Text("layout") != before;
-      });
+      const std::optional<ScreenState> switched =
+          program.WaitFor("the other layout", [&](const ScreenState& now) {
+            const Record* panel = now.First("panel");
+            return panel != nullptr && panel->Text("layout") != before;
+          });
       if (!switched) {
         return false;
       }
@@ -163,8 +168,9 @@ bool TypeOnPanel(Program& program, const std::string& utf8) {
       return false;
     }
     typed += character;
-    if (!program.WaitFor("\"" + typed + "\" in the search entry",
-                         [&](const ScreenState& now) { return ShownText(now, kSearchEntry) == typed; })) {
+    if (!program.WaitFor("\"" + typed + "\" in the search entry", [&](const ScreenState& now) {
+          return ShownText(now, kSearchEntry) == typed;
+        })) {
       return false;
     }
   }
@@ -190,7 +196,9 @@ bool TapOutsidePopup(Program& program) {
   if (!program.TapRecord(program.State().First("topbar"), "place")) {
     return false;
   }
-  return program.WaitFor("the popup closed", [](const ScreenState& state) { return state.First("popup") == nullptr; })
+  return program
+      .WaitFor("the popup closed",
+               [](const ScreenState& state) { return state.First("popup") == nullptr; })
       .has_value();
 }
 
@@ -235,8 +243,8 @@ bool RunSearch(Program& program, const std::string& firstLine) {
                [&](const ScreenState& state) {
                  const Record* button = state.Control(kSearchButton, kMainTitle);
                  const std::vector<std::string> lines = ResultLines(state);
-                 return MainIdle(state) && button != nullptr && button->Flag("enabled") && !lines.empty() &&
-                        lines.front() == firstLine;
+                 return MainIdle(state) && button != nullptr && button->Flag("enabled") &&
+                        !lines.empty() && lines.front() == firstLine;
                })
       .has_value();
 }
@@ -265,13 +273,14 @@ bool TapTitleOk(Program& program) {
 
 bool WaitWindow(Program& program, const std::string& title, bool shown) {
   return program
-      .WaitFor(std::string(shown ? "the window \"" : "the window \"") + title + (shown ? "\" in front" : "\" gone"),
+      .WaitFor(std::string(shown ? "the window \"" : "the window \"") + title +
+                   (shown ? "\" in front" : "\" gone"),
                [&](const ScreenState& state) {
                  const Record* front = state.Window();
                  const Record* top = state.First("topbar");
                  if (shown) {
-                   return front != nullptr && front->Text("title") == title && front->Flag("drawn") &&
-                          top != nullptr && top->Text("title") == title;
+                   return front != nullptr && front->Text("title") == title &&
+                          front->Flag("drawn") && top != nullptr && top->Text("title") == title;
                  }
                  return state.Window(title) == nullptr;
                })

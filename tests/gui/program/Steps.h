@@ -40,7 +40,8 @@ std::string ShownText(const ScreenState& state, int id);
 // filled (the start-up chain done).
 bool WaitStarted(Program& program);
 // Picks an item of a drop-down list by its text: opens it, taps the row.
-bool PickItem(Program& program, int id, const std::string& text, const std::string& window = kMainTitle);
+bool PickItem(Program& program, int id, const std::string& text,
+              const std::string& window = kMainTitle);
 // Taps a tab of the main window and waits for its page.
 bool ShowPage(Program& program, int page);
 // Taps a visible control of a window.

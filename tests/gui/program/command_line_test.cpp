@@ -48,7 +48,8 @@ class CommandLineTest : public ::testing::Test {
     } else {
       ::setenv("DISPLAY", display.c_str(), 1);
     }
-    std::unique_ptr<Child> child = Child::Start(argv, {"LECTARIA_CONFIG_DIR=" + folder_.string()}, log.string());
+    std::unique_ptr<Child> child =
+        Child::Start(argv, {"LECTARIA_CONFIG_DIR=" + folder_.string()}, log.string());
     if (saved != nullptr) {
       ::setenv("DISPLAY", before.c_str(), 1);
     } else {
@@ -71,12 +72,14 @@ class CommandLineTest : public ::testing::Test {
 TEST_F(CommandLineTest, WithoutADisplayItSaysSoAndEndsWithOne) {
   const Outcome unset = Run({}, "");
   EXPECT_EQ(unset.status, 1);
-  EXPECT_NE(unset.output.find("needs a display: DISPLAY is not set"), std::string::npos) << unset.output;
+  EXPECT_NE(unset.output.find("needs a display: DISPLAY is not set"), std::string::npos)
+      << unset.output;
   EXPECT_NE(unset.output.find("lectaria-cli"), std::string::npos) << unset.output;
   // A display named but not there (no server listens on this number).
   const Outcome missing = Run({}, ":65000");
   EXPECT_EQ(missing.status, 1);
-  EXPECT_NE(missing.output.find("\":65000\" cannot be opened"), std::string::npos) << missing.output;
+  EXPECT_NE(missing.output.find("\":65000\" cannot be opened"), std::string::npos)
+      << missing.output;
   const Outcome headless = Run({"--headless"}, ":65000");
   EXPECT_EQ(headless.status, 1);
   EXPECT_NE(headless.output.find("needs a display and --headless gives it none"), std::string::npos)

@@ -62,19 +62,23 @@ class SessionEnvironment : public testing::Environment {
   Session session_;
 };
 
-bool Contains(const std::string& text, const std::u16string& part) { return text.find(Utf8(part)) != std::string::npos; }
+bool Contains(const std::string& text, const std::u16string& part) {
+  return text.find(Utf8(part)) != std::string::npos;
+}
 
 class ProgramTest : public testing::TestWithParam<ScreenConfig> {
  protected:
   void SetUp() override {
     ASSERT_NE(gSession, nullptr);
     const fs::path work = gSession->temporary / "work" / GetParam().name;
-    paths_ = {gSession->device.root, gSession->device.start, work / "config", work, ScreenshotFolder()};
+    paths_ = {gSession->device.root, gSession->device.start, work / "config", work,
+              ScreenshotFolder()};
     fs::create_directories(paths_.configDir);
   }
 
   std::unique_ptr<Program> Start() {
-    auto program = std::make_unique<Program>(gSession->tools, *gSession->display, paths_, GetParam());
+    auto program =
+        std::make_unique<Program>(gSession->tools, *gSession->display, paths_, GetParam());
     EXPECT_TRUE(program->Started());
     EXPECT_TRUE(WaitStarted(*program));
     return program;
@@ -83,8 +87,9 @@ class ProgramTest : public testing::TestWithParam<ScreenConfig> {
   // Waits until the view holds the chapter that begins with `firstVerse`.
   static bool WaitChapter(Program& program, const std::u16string& firstVerse) {
     return program
-        .WaitFor("the chapter beginning \"" + Utf8(firstVerse) + "\"",
-                 [&](const ScreenState& state) { return Contains(ViewText(state), u"1 " + firstVerse); })
+        .WaitFor(
+            "the chapter beginning \"" + Utf8(firstVerse) + "\"",
+            [&](const ScreenState& state) { return Contains(ViewText(state), u"1 " + firstVerse); })
         .has_value();
   }
 
@@ -101,7 +106,8 @@ class ProgramTest : public testing::TestWithParam<ScreenConfig> {
   // written even while busy); between slices the test looks at the dump
   // at leisure, and takes the picture while the program stands still.
   static void ShootProgress(Program& program) {
-    const std::unique_ptr<Child> tap = program.StartTap(program.State().Control(kSearchButton, kMainTitle));
+    const std::unique_ptr<Child> tap =
+        program.StartTap(program.State().Control(kSearchButton, kMainTitle));
     ASSERT_NE(tap, nullptr);
     const auto end = Clock::now() + kSearchLimit;
     bool caught = false;
@@ -113,7 +119,8 @@ class ProgramTest : public testing::TestWithParam<ScreenConfig> {
       const ScreenState state = program.State();
       const Record* progress = state.Window(kProgressTitle);
       const Record* results = state.Control(kSearchList, kMainTitle);
-      caught = progress != nullptr && progress->Flag("drawn") && results != nullptr && results->Int("count", 0) > 0;
+      caught = progress != nullptr && progress->Flag("drawn") && results != nullptr &&
+               results->Int("count", 0) > 0;
       if (!caught) {
         program.Process().Signal(SIGCONT);
       }
@@ -127,7 +134,8 @@ class ProgramTest : public testing::TestWithParam<ScreenConfig> {
         "the search on the large module to end",
         [](const ScreenState& state) {
           const Record* button = state.Control(kSearchButton, kMainTitle);
-          return state.Window(kProgressTitle) == nullptr && button != nullptr && button->Flag("enabled");
+          return state.Window(kProgressTitle) == nullptr && button != nullptr &&
+                 button->Flag("enabled");
         },
         kSearchLimit));
   }
@@ -150,7 +158,8 @@ TEST_P(ProgramTest, ReadSearchJumpAndFindThePlaceAgain) {
     ASSERT_TRUE(WaitChapter(program, russian.books[0].chapters[0][0]));
     program.Shot("02-reading");
     ASSERT_TRUE(TapControl(program, kBookList));
-    ASSERT_TRUE(program.WaitFor("the book list open", [](const ScreenState& s) { return s.First("popup") != nullptr; }));
+    ASSERT_TRUE(program.WaitFor("the book list open",
+                                [](const ScreenState& s) { return s.First("popup") != nullptr; }));
     program.Shot("03-book-list-open");
     ASSERT_TRUE(program.TapRecord(program.State().Find("row", "text", Utf8(second.name))));
     ASSERT_TRUE(WaitChapter(program, second.chapters[0][0]));
@@ -168,15 +177,19 @@ TEST_P(ProgramTest, ReadSearchJumpAndFindThePlaceAgain) {
     program.Shot("06-keyboard-russian");
     ASSERT_TRUE(TypeOnPanel(program, "мост"));
     ASSERT_TRUE(RunSearch(program, "Первая книга 3:2"));
-    EXPECT_EQ(ResultLines(program.State()),
-              (std::vector<std::string>{"Первая книга 3:2", "Вторая книга 2:3", "Вторая книга 2:9"}));
+    EXPECT_EQ(
+        ResultLines(program.State()),
+        (std::vector<std::string>{"Первая книга 3:2", "Вторая книга 2:3", "Вторая книга 2:9"}));
     program.Shot("07-search-results");
     ASSERT_TRUE(TapResult(program, "Вторая книга 2:3"));
-    ASSERT_TRUE(program.WaitFor("the reading page with the hit's chapter", [&](const ScreenState& state) {
-      const Record* tabs = state.ControlOfClass("SysTabControl32", kMainTitle);
-      return tabs != nullptr && tabs->Int("sel") == 0 && ShownText(state, kBookList) == Utf8(second.name) &&
-             ShownText(state, kChapterList) == "2" && Contains(ViewText(state), u"1 " + second.chapters[1][0]);
-    }));
+    ASSERT_TRUE(
+        program.WaitFor("the reading page with the hit's chapter", [&](const ScreenState& state) {
+          const Record* tabs = state.ControlOfClass("SysTabControl32", kMainTitle);
+          return tabs != nullptr && tabs->Int("sel") == 0 &&
+                 ShownText(state, kBookList) == Utf8(second.name) &&
+                 ShownText(state, kChapterList) == "2" &&
+                 Contains(ViewText(state), u"1 " + second.chapters[1][0]);
+        }));
     program.Shot("08-hit-chapter");
     ASSERT_TRUE(ShowPage(program, 2));
     program.Shot("09-options");
@@ -187,12 +200,13 @@ TEST_P(ProgramTest, ReadSearchJumpAndFindThePlaceAgain) {
     program.Shot("10-menu-edit");
     ASSERT_TRUE(TapOutsidePopup(program));
     ASSERT_TRUE(ChooseMenu(program, "Edit", "Find"));
-    ASSERT_TRUE(program.WaitFor("Find: the search page with the keyboard", [](const ScreenState& state) {
-      const Record* panel = state.First("panel");
-      const Record* entry = state.Control(kSearchEntry, kMainTitle);
-      return panel != nullptr && panel->Flag("shown") && entry != nullptr && entry->Flag("visible") &&
-             state.First("popup") == nullptr;
-    }));
+    ASSERT_TRUE(
+        program.WaitFor("Find: the search page with the keyboard", [](const ScreenState& state) {
+          const Record* panel = state.First("panel");
+          const Record* entry = state.Control(kSearchEntry, kMainTitle);
+          return panel != nullptr && panel->Flag("shown") && entry != nullptr &&
+                 entry->Flag("visible") && state.First("popup") == nullptr;
+        }));
 
     // An English book in its own font; the Latin keyboard.
     ASSERT_TRUE(ShowPage(program, 0));
@@ -223,8 +237,8 @@ TEST_P(ProgramTest, ReadSearchJumpAndFindThePlaceAgain) {
     ASSERT_TRUE(TapControl(program, kOkId, kRangeTitle));
     ASSERT_TRUE(program.WaitFor("the search in the second book only", [](const ScreenState& state) {
       const std::vector<std::string> lines = ResultLines(state);
-      return state.Window(kRangeTitle) == nullptr && state.Window(kProgressTitle) == nullptr && !lines.empty() &&
-             lines.front() == "Harbour Songs 1:2";
+      return state.Window(kRangeTitle) == nullptr && state.Window(kProgressTitle) == nullptr &&
+             !lines.empty() && lines.front() == "Harbour Songs 1:2";
     }));
     EXPECT_EQ(ResultLines(program.State()), std::vector<std::string>{"Harbour Songs 1:2"});
     program.Shot("16-search-in-range");
@@ -264,8 +278,10 @@ TEST_P(ProgramTest, ReadSearchJumpAndFindThePlaceAgain) {
     std::unique_ptr<Program> started = Start();
     Program& program = *started;
     ASSERT_TRUE(program.WaitFor("the place of the last run", [&](const ScreenState& state) {
-      return ShownText(state, kSourceList) == Utf8(russian.name) && ShownText(state, kBookList) == Utf8(second.name) &&
-             ShownText(state, kChapterList) == "2" && Contains(ViewText(state), u"1 " + second.chapters[1][0]);
+      return ShownText(state, kSourceList) == Utf8(russian.name) &&
+             ShownText(state, kBookList) == Utf8(second.name) &&
+             ShownText(state, kChapterList) == "2" &&
+             Contains(ViewText(state), u"1 " + second.chapters[1][0]);
     }));
     program.Shot("19-started-again");
     Exit(program);
@@ -297,15 +313,17 @@ TEST_P(ProgramTest, ChangeTheWorkingFolder) {
     const Record* sources = state.Control(kSourceList, kMainTitle);
     for (const Record* item : state.ItemsOf(sources)) {
       if (item->Text("text") == "Harbour on the card") {
-        return state.Window(kChooserTitle) == nullptr && state.Window()->Text("title") == kMainTitle;
+        return state.Window(kChooserTitle) == nullptr &&
+               state.Window()->Text("title") == kMainTitle;
       }
     }
     return false;
   }));
   EXPECT_EQ(ViewText(program.State()), "");
   ASSERT_TRUE(PickItem(program, kSourceList, "Harbour on the card"));
-  ASSERT_TRUE(program.WaitFor("a chapter of the new folder's module",
-                              [](const ScreenState& state) { return Contains(ViewText(state), u"1 The road"); }));
+  ASSERT_TRUE(program.WaitFor("a chapter of the new folder's module", [](const ScreenState& state) {
+    return Contains(ViewText(state), u"1 The road");
+  }));
   program.Shot("22-new-folder");
 
   // A folder without modules: the message, and the lists emptied.
@@ -319,15 +337,17 @@ TEST_P(ProgramTest, ChangeTheWorkingFolder) {
   ASSERT_TRUE(TapTitleOk(program));
   ASSERT_TRUE(program.WaitFor("the message that no module was found", [](const ScreenState& state) {
     const Record* box = state.First("messagebox");
-    return box != nullptr && box->Text("text") == "No data folders found!" && box->Text("caption") == "LCT";
+    return box != nullptr && box->Text("text") == "No data folders found!" &&
+           box->Text("caption") == "LCT";
   }));
   program.Shot("23-no-modules");
   ASSERT_TRUE(program.TapRecord(program.State().First("messagebox"), "okplace"));
-  ASSERT_TRUE(program.WaitFor("the message gone and the chooser closed", [](const ScreenState& state) {
-    const Record* sources = state.Control(kSourceList, kMainTitle);
-    return state.First("messagebox") == nullptr && state.Window(kChooserTitle) == nullptr && sources != nullptr &&
-           sources->Int("count") == 3;
-  }));
+  ASSERT_TRUE(
+      program.WaitFor("the message gone and the chooser closed", [](const ScreenState& state) {
+        const Record* sources = state.Control(kSourceList, kMainTitle);
+        return state.First("messagebox") == nullptr && state.Window(kChooserTitle) == nullptr &&
+               sources != nullptr && sources->Int("count") == 3;
+      }));
   program.Shot("24-no-modules-after");
   Exit(program);
 }
