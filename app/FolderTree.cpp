@@ -40,21 +40,6 @@ constexpr std::size_t kMaxPathUnits = kTextUnits - 1;
 constexpr int kLevelsWithReadAhead = 2;
 constexpr int kOneLevel = 1;
 
-class FindHandle {
- public:
-  explicit FindHandle(HANDLE handle) : handle_(handle) {}
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  ~FindHandle() {
-    if (is_open()) FindClose(handle_);
-  }
-  bool is_open() const { return handle_ != INVALID_HANDLE_VALUE && handle_ != nullptr; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 bool IsDotEntry(const char16_t* name) {
   return std::u16string_view(name) == u"." || std::u16string_view(name) == u"..";
 }
@@ -103,8 +88,8 @@ void InsertSubfolders(const char16_t* path, HWND tree, HTREEITEM parent, FolderT
   wsprintfW(pattern, u"%s*.*", path);
 
   WIN32_FIND_DATAW entry;
-  const FindHandle find(FindFirstFileW(pattern, &entry));
-  if (!find.is_open()) return;
+  const UniqueFind find(FindFirstFileW(pattern, &entry));
+  if (!find) return;
   do {
     if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || IsDotEntry(entry.cFileName))
       continue;

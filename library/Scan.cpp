@@ -33,21 +33,6 @@ class ScanBusyGuard {
   ~ScanBusyGuard() { gScanBusy = false; }
 };
 
-class FindHandle {
- public:
-  explicit FindHandle(plat::HANDLE handle) : handle_(handle) {}
-  FindHandle(const FindHandle&) = delete;
-  FindHandle& operator=(const FindHandle&) = delete;
-  ~FindHandle() {
-    if (is_open()) plat::FindClose(handle_);
-  }
-  bool is_open() const { return handle_ != plat::INVALID_HANDLE_VALUE && handle_ != nullptr; }
-  plat::HANDLE get() const { return handle_; }
-
- private:
-  plat::HANDLE handle_;
-};
-
 bool IsDotEntry(const char16_t* name) {
   return std::u16string_view(name) == u"." || std::u16string_view(name) == u"..";
 }
@@ -69,8 +54,8 @@ int ScanBelow(const char16_t* folder, FolderTrail& trail) {
   plat::wsprintfW(pattern, u"%s\\*.*", folder);
 
   plat::WIN32_FIND_DATAW entry;
-  FindHandle find(plat::FindFirstFileW(pattern, &entry));
-  if (!find.is_open()) return 0;
+  plat::UniqueFind find(plat::FindFirstFileW(pattern, &entry));
+  if (!find) return 0;
   SetProgressText(kScanText);
 
   int count = 0;

@@ -76,6 +76,23 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data);
 BOOL FindNextFileW(HANDLE find, WIN32_FIND_DATAW* data);
 BOOL FindClose(HANDLE find);
 
+// Layer extension: owns a folder enumeration and closes it at scope end.
+// False when there is none or FindFirstFileW failed.
+class UniqueFind {
+ public:
+  explicit UniqueFind(HANDLE find) : find_(find) {}
+  UniqueFind(const UniqueFind&) = delete;
+  UniqueFind& operator=(const UniqueFind&) = delete;
+  ~UniqueFind() {
+    if (*this) FindClose(find_);
+  }
+  HANDLE get() const { return find_; }
+  explicit operator bool() const { return find_ != nullptr && find_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE find_;
+};
+
 // The program file's path as a device path; 0 on failure, else the length.
 DWORD GetModuleFileNameW(HMODULE module, LPWSTR fileName, DWORD size);
 
