@@ -24,6 +24,9 @@ namespace {
 constexpr int kSkipped = 77;
 constexpr int kDisplayWidth = 1600;
 constexpr int kDisplayHeight = 1600;
+// The program runs in slices this short while the progress window is
+// awaited, so even a fast search spans many of them.
+constexpr std::chrono::microseconds kRunSlice{500};
 constexpr Millis kBusyStep{2};
 constexpr Millis kSettle{100};
 constexpr Millis kSearchLimit{20000};
@@ -113,7 +116,7 @@ class ProgramTest : public testing::TestWithParam<ScreenConfig> {
     bool caught = false;
     while (!caught && Clock::now() < end) {
       program.RequestDump();
-      std::this_thread::sleep_for(kBusyStep);
+      std::this_thread::sleep_for(kRunSlice);
       program.Process().Signal(SIGSTOP);
       std::this_thread::sleep_for(kBusyStep);  // a write under way ends with its rename
       const ScreenState state = program.State();
