@@ -56,14 +56,14 @@ int Format(std::span<Unit> buffer, const Unit* format, std::span<const FormatArg
       out.Put(*p);
       continue;
     }
-    Unit spec = p[1];
-    if (spec == static_cast<Unit>('%')) {
-      out.Put(spec);
+    Unit conversion = p[1];
+    if (conversion == static_cast<Unit>('%')) {
+      out.Put(conversion);
       ++p;
       continue;
     }
-    bool isText = spec == static_cast<Unit>('s');
-    bool isNumber = spec == static_cast<Unit>('d') || spec == static_cast<Unit>('i');
+    bool isText = conversion == static_cast<Unit>('s');
+    bool isNumber = conversion == static_cast<Unit>('d') || conversion == static_cast<Unit>('i');
     if (!isText && !isNumber) {
       out.Put(*p);  // not a conversion: the "%" stands as written
       continue;
