@@ -1,5 +1,5 @@
 // Runs a fuzz target on every file of the folders (and the files) named on
-// the command line, as libFuzzer replays a corpus, so that the seed corpora
+// the command line, as libFuzzer replays a corpus, so that the starting corpora
 // and every input kept from a failure stay tests of each build, with or
 // without clang. A property that fails ends the program with its message.
 #include <algorithm>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each one for SECONDS (default 60) on a
-# copy of its seed corpus, all targets at once. Fails when a target finds a
+# copy of its starting corpus, all targets at once. Fails when a target finds a
 # crash, a leak or a broken property; the input that did it is kept in the
 # output folder and its path printed.
 #

@@ -112,7 +112,7 @@ TEST(SampleModules, StrongNumbersAreLeftOutOfTheChapter) {
   TempFolder temp;
   const std::string text = RunCli({"read", (kSamples / "DemoStrong").string(), "0", "1"}, temp.path()).out;
   EXPECT_NE(text.find("  1 A sower went out at dawn to sow his field."), std::string::npos) << text;
-  EXPECT_NE(text.find("  2 Some seed fell on the path, and the birds took it."), std::string::npos) << text;
+  EXPECT_NE(text.find("  2 Some grain fell on the path, and the birds took it."), std::string::npos) << text;
 }
 
 TEST(SampleModules, ChaptersCountFromZero) {
