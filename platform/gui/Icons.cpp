@@ -11,6 +11,21 @@ constexpr unsigned char kOpaque = 0xFF;
 
 }  // namespace
 
+Fl_RGB_Image* ImageListImages::Get(HIMAGELIST list, int index, int scale) {
+  if (list == nullptr || index < 0) {
+    return nullptr;
+  }
+  auto& slot = images_[{list, index}];
+  if (!slot) {
+    const IconImage* picture = ImageListPicture(list, index);
+    if (picture == nullptr) {
+      return nullptr;
+    }
+    slot = std::make_unique<PlatformImage>(*picture, scale);
+  }
+  return &slot->Image();
+}
+
 std::vector<unsigned char> ScaledRgba(const IconImage& picture, int scale) {
   const int factor = std::max(1, scale);
   const int width = std::max(0, picture.width) * factor;

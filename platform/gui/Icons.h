@@ -5,7 +5,9 @@
 
 #include <FL/Fl_RGB_Image.H>
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -23,6 +25,17 @@ class PlatformImage {
  private:
   std::vector<unsigned char> pixels_;  // RGBA, kept for the image's life
   std::unique_ptr<Fl_RGB_Image> image_;
+};
+
+// The pictures of image lists as images, each made once, at the first
+// scale asked for (the scale does not change while the program runs).
+class ImageListImages {
+ public:
+  // None for no list, a negative index or an index the list does not hold.
+  Fl_RGB_Image* Get(HIMAGELIST list, int index, int scale);
+
+ private:
+  std::map<std::pair<HIMAGELIST, int>, std::unique_ptr<PlatformImage>> images_;
 };
 
 // RGBA bytes of a picture at a scale; exposed for tests.

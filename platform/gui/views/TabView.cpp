@@ -4,7 +4,6 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
-#include <map>
 
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/Icons.h"
@@ -162,21 +161,10 @@ class TabView : public View {
  private:
   TabStrip* strip_;
   bool first_ = true;
-  std::map<std::pair<HIMAGELIST, int>, std::unique_ptr<PlatformImage>> images_;
+  ImageListImages images_;
 
   Fl_RGB_Image* ImageOf(HIMAGELIST list, int index) {
-    if (list == nullptr || index < 0) {
-      return nullptr;
-    }
-    auto& slot = images_[{list, index}];
-    if (!slot) {
-      const IconImage* picture = ImageListPicture(list, index);
-      if (picture == nullptr) {
-        return nullptr;
-      }
-      slot = std::make_unique<PlatformImage>(*picture, GetScale().Factor());
-    }
-    return &slot->Image();
+    return images_.Get(list, index, GetScale().Factor());
   }
 };
 

@@ -9,7 +9,6 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Tree.H>
 
-#include <map>
 
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/Icons.h"
@@ -111,7 +110,7 @@ class TreeView : public View {
   bool first_ = true;
   bool rebuilding_ = false;
   Fl_Tree_Item* caretItem_ = nullptr;
-  std::map<std::pair<HIMAGELIST, int>, std::unique_ptr<PlatformImage>> images_;
+  ImageListImages images_;
 
   void AddItem(const TreeModel& model, HTREEITEM handle, Fl_Tree_Item* parent) {
     const TreeNode* node = model.Find(handle);
@@ -155,18 +154,7 @@ class TreeView : public View {
   }
 
   Fl_Image* ImageOf(HIMAGELIST list, int index) {
-    if (list == nullptr || index < 0) {
-      return nullptr;
-    }
-    auto& slot = images_[{list, index}];
-    if (!slot) {
-      const IconImage* picture = ImageListPicture(list, index);
-      if (picture == nullptr) {
-        return nullptr;
-      }
-      slot = std::make_unique<PlatformImage>(*picture, GetScale().Factor());
-    }
-    return &slot->Image();
+    return images_.Get(list, index, GetScale().Factor());
   }
 
   void OnTreeEvent() {
