@@ -10,6 +10,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/NameFold.h"
+#include "platform/core/PosixHandles.h"
 #include "platform/core/Utf8.h"
 
 namespace plat {
@@ -48,14 +49,10 @@ bool Exists(const std::string& hostPath) {
   return ::lstat(hostPath.c_str(), &info) == 0;
 }
 
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
 // The entry of `folder` that equals `name` ignoring case; the first in byte
 // order when several do.
 std::optional<std::string> FindFolded(const std::string& folder, std::string_view foldedName) {
-  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+  UniqueDir dir(::opendir(folder.c_str()));
   if (!dir) return std::nullopt;
   std::optional<std::string> best;
   while (const dirent* entry = ::readdir(dir.get())) {

@@ -20,6 +20,7 @@
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Files.h"
 #include "platform/core/HandleTable.h"
+#include "platform/core/PosixHandles.h"
 
 namespace plat {
 
@@ -30,20 +31,6 @@ namespace {
 constexpr std::size_t kReadAheadSize = 16 * 1024;
 constexpr int kHighShift = 32;
 constexpr std::uint64_t kLowMask = 0xFFFFFFFFu;
-
-class UniqueFd {
- public:
-  explicit UniqueFd(int fd) : fd_(fd) {}
-  UniqueFd(const UniqueFd&) = delete;
-  UniqueFd& operator=(const UniqueFd&) = delete;
-  ~UniqueFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 class FileObject final : public HandleObject {
  public:

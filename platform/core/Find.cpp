@@ -17,6 +17,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/HandleTable.h"
 #include "platform/core/NameFold.h"
+#include "platform/core/PosixHandles.h"
 #include "platform/core/Utf8.h"
 
 namespace plat {
@@ -45,10 +46,6 @@ class FindObject final : public HandleObject {
   HandleKind Kind() const override { return HandleKind::Find; }
   std::vector<Entry> entries;
   std::size_t next = 0;
-};
-
-struct DirCloser {
-  void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
 FILETIME ToFileTime(const struct timespec& time) {
@@ -128,7 +125,7 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
   std::u16string_view folder = cut == std::u16string_view::npos ? std::u16string_view() : whole.substr(0, cut);
   std::u16string_view names = cut == std::u16string_view::npos ? whole : whole.substr(cut + 1);
   std::optional<std::string> host = DeviceToHostPath(folder);
-  std::unique_ptr<DIR, DirCloser> dir(host ? ::opendir(host->c_str()) : nullptr);
+  UniqueDir dir(host ? ::opendir(host->c_str()) : nullptr);
   struct stat self {};
   if (!dir || ::fstat(::dirfd(dir.get()), &self) != 0) {
     SetLastError(ERROR_PATH_NOT_FOUND);

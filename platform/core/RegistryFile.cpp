@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/FaultInjection.h"
+#include "platform/core/PosixHandles.h"
 #include "platform/core/Registry.h"
 
 namespace plat {
@@ -26,27 +27,6 @@ constexpr std::size_t kReadChunk = 64u << 10;
 constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
 constexpr std::size_t kPasswdBufferSize = 16u << 10;
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  bool valid() const { return fd_ >= 0; }
-  // Closes now, so a failure to close (a late write error) is seen.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
@@ -94,7 +74,7 @@ bool WriteAll(int fd, std::string_view text) {
 // Makes the rename itself durable; a failure here loses nothing already
 // written, so it is not reported.
 void SyncFolder(const std::string& folder) {
-  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.valid()) ::fsync(dir.get());
 }
 
@@ -109,7 +89,7 @@ std::string RegistryFilePath() {
 std::string ReadRegistryFile(const std::string& path) {
   if (path.empty()) return {};
   // O_NONBLOCK: a FIFO put in the file's place must not hang the start.
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) return {};
   struct stat st{};
   if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
@@ -135,7 +115,7 @@ LONG ReplaceRegistryFile(const std::string& path, std::string_view text) {
   // One temporary name per process, so two programs saving at once never
   // write into the same temporary file.
   const std::string temp = path + '.' + std::to_string(::getpid()) + ".tmp";
-  FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
+  UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW,
                            kFileMode));
   if (!fd.valid()) return kCantWrite;
   // An injected failure stops halfway, as a full disk would, so the test
