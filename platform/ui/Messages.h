@@ -189,6 +189,10 @@ inline constexpr UINT STM_GETICON = 0x0171;
 // Text view ("RichInk"): the display setting sent once after creation.
 // wParam 1 is taken as "wrap lines to the window width".
 inline constexpr UINT EM_SETVIEW_WRAP = WM_USER + 319;
+// Layer extension, the text view's marks (TextMarks.h): wParam the count,
+// lParam the CHARRANGEs; then wParam 1 or 0 to show the next or the previous.
+inline constexpr UINT EM_SETMARKS = WM_USER + 340;
+inline constexpr UINT EM_SHOWNEXTMARK = WM_USER + 341;
 
 // Progress bar.
 inline constexpr UINT PBM_SETRANGE = WM_USER + 1;

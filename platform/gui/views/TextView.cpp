@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
+#include "platform/gui/views/TextMarksPainter.h"
 #include "platform/gui/views/View.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SimInput.h"
+#include "platform/ui/TextMarks.h"
 
 namespace plat::gui {
 
@@ -34,8 +37,30 @@ class OwningTextDisplay : public Fl_Text_Display {
   }
   std::function<void(int startByte, int endByte)> onSelect;
 
+  // The marks and their arrow, drawn over the text.
+  void SetMarks(std::vector<MarkBytes> marks, int scaleFactor) {
+    marks_ = std::move(marks);
+    scaleFactor_ = scaleFactor;
+  }
+  std::function<void()> onMarkArrow;
+  int TopLine() const { return get_absolute_top_line_number(); }
+  // The shown line that holds the byte, from 0, with wrapped lines counted.
+  int LineOfByte(int byte) const { return count_lines(0, byte, true); }
+
  protected:
+  void draw() override {
+    Fl_Text_Display::draw();
+    const Box area{text_area.x, text_area.y, text_area.w, text_area.h};
+    PaintMarks(*this, marks_, area);
+    if (!marks_.empty()) PaintNextMarkArrow(ArrowPlace());
+  }
+
   int handle(int event) override {
+    if (event == FL_PUSH && !marks_.empty() && onMarkArrow &&
+        ArrowPlace().Contains(Fl::event_x(), Fl::event_y())) {
+      onMarkArrow();
+      return 1;
+    }
     const int handled = Fl_Text_Display::handle(event);
     if (event == FL_RELEASE && onSelect) {
       int start = 0;
@@ -50,7 +75,13 @@ class OwningTextDisplay : public Fl_Text_Display {
   }
 
  private:
+  Box ArrowPlace() const {
+    return NextMarkArrowPlace({text_area.x, text_area.y, text_area.w, text_area.h}, scaleFactor_);
+  }
+
   Fl_Text_Buffer text_;
+  std::vector<MarkBytes> marks_;
+  int scaleFactor_ = 1;
 };
 
 // A border box whose inside starts a little in from the left and the top,
@@ -89,6 +120,10 @@ class TextView : public View {
       HWND handle = Handle();
       Post([handle, start, end] { SelectText(handle, start, end); });
     };
+    display_->onMarkArrow = [this] {
+      HWND handle = Handle();
+      Post([handle] { TapNextMarkArrow(handle); });
+    };
   }
 
   Fl_Widget& Widget() override { return *display_; }
@@ -97,7 +132,9 @@ class TextView : public View {
     char* shown = display_->Text().text();
     line.Utf8("shows", shown != nullptr ? shown : "")
         .Flag("wrap", wrapped_)
-        .Int("size", display_->textsize());
+        .Int("size", display_->textsize())
+        .Int("marks", static_cast<int>(marks_.size()))
+        .Int("top", display_->TopLine());
     std::free(shown);
   }
 
@@ -141,11 +178,30 @@ class TextView : public View {
       shownTop_ = model->topLine;
       display_->scroll(shownTop_ + 1, 0);
     }
+    SyncMarks(model->marks);
     Redraw();
   }
 
  private:
+  // The marks in bytes of the buffer; a mark shown since the last time
+  // gets its line first, counted as the display wraps it.
+  void SyncMarks(const TextMarks& marks) {
+    std::vector<MarkBytes> bytes;
+    for (const TextMarks::Run& run : marks.runs) {
+      bytes.push_back({static_cast<int>(image_.ToByte(run.begin)), static_cast<int>(image_.ToByte(run.end))});
+    }
+    marks_ = bytes;
+    display_->SetMarks(std::move(bytes), GetScale().Factor());
+    if (marks.scrolls == shownScrolls_) return;
+    shownScrolls_ = marks.scrolls;
+    if (marks.shown >= 0 && static_cast<std::size_t>(marks.shown) < marks_.size()) {
+      display_->scroll(display_->LineOfByte(marks_[static_cast<std::size_t>(marks.shown)].begin) + 1, 0);
+    }
+  }
+
   OwningTextDisplay* display_;
+  std::vector<MarkBytes> marks_;
+  unsigned shownScrolls_ = 0;
   std::u16string text_;
   TextBufferImage image_{u""};
   bool first_ = true;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Types.h"
+#include "platform/ui/TextMarks.h"
 #include "platform/ui/Window.h"
 
 namespace plat {
@@ -151,6 +152,7 @@ struct TreeModel : ControlModel {
 // The read-only text view. WM_SETTEXT beyond the limit keeps only what fits;
 // callers raise the limit first. A line ends at CR LF (or a lone CR or LF).
 struct TextViewModel : ControlModel {
+  TextMarks marks;
   std::u16string text;
   std::size_t limit = kDefaultTextLimit;
   TextSelection selection;
