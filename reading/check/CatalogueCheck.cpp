@@ -39,6 +39,14 @@ void ReportNumbering(const std::vector<ListedBook>& listed, const std::vector<Co
   }
 }
 
+void ReportRangeLimit(const std::vector<CountedBook>& counted, Findings& findings) {
+  if (counted.size() <= kRangeBooks) return;
+  findings.Add(CheckKind::TooManyBooks, kCatalogueLabel, counted[kRangeBooks].line,
+               u"the search counts " + Books(counted.size()) + u"; a range of books names only the first " +
+                   Number(static_cast<long long>(kRangeBooks)) + u", so from this entry on a book can be searched "
+                   u"only with all books");
+}
+
 void ReportSemicolons(const std::vector<ListedBook>& listed, Findings& findings) {
   for (const ListedBook& book : listed) {
     if (book.pathName.find(';') == std::string::npos) continue;
@@ -80,6 +88,7 @@ bool CheckCatalogue(const std::u16string& folder, Findings& findings, CatalogueF
   header.Report(findings);
   keys.Report(findings);
   ReportNumbering(loader.Listed(), search.Counted(), findings);
+  ReportRangeLimit(search.Counted(), findings);
   ReportSemicolons(loader.Listed(), findings);
 
   facts.listed = loader.Listed();

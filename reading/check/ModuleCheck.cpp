@@ -19,6 +19,7 @@ const char* CheckKindName(CheckKind kind) {
     case CheckKind::EntryNotListed: return "entry-not-listed";
     case CheckKind::KeyPending: return "key-pending";
     case CheckKind::SearchNumbering: return "search-numbering";
+    case CheckKind::TooManyBooks: return "too-many-books";
     case CheckKind::ModuleKeyAfterBooks: return "module-key-after-books";
     case CheckKind::ModuleKeyMissing: return "module-key-missing";
     case CheckKind::ModuleNotListed: return "module-not-listed";

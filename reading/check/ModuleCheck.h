@@ -24,6 +24,7 @@ enum class CheckKind {
   EntryNotListed,       // a book entry the book list leaves out
   KeyPending,           // a book listed with a key left over from above
   SearchNumbering,      // the search counts the books differently
+  TooManyBooks,         // more than a search range can name
   ModuleKeyAfterBooks,  // the search takes it for the later books only
   ModuleKeyMissing,     // no ChapterSign or VerseSign
   ModuleNotListed,      // name or group never decided: not in the source list

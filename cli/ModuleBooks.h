@@ -1,0 +1,28 @@
+// The book entries of a module's catalogue with the names the command line
+// finds books by: the ShortName values, which BookList does not keep.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "search/Reference.h"
+
+namespace lct::cli {
+
+struct CatalogueBook {
+  BookNames names;
+  std::u16string pathName;
+};
+
+struct ModuleBooks {
+  // As BookList lists them: PathName, FullName, ShortName and a ChapterQty
+  // above 0 complete an entry, in any order (the module loader's rule).
+  std::vector<CatalogueBook> listed;
+  // As the search walks them: PathName and FullName complete an entry.
+  std::vector<CatalogueBook> searched;
+};
+
+// Empty lists for a catalogue that cannot be read.
+ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder);
+
+}  // namespace lct::cli
