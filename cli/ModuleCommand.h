@@ -24,8 +24,10 @@ class ModuleCommand : public Command {
 
   // The names of BookList's books, with their ShortName values.
   std::vector<BookNames> ListedBookNames() const;
-  // The BookList index of the book that `book` names, an index from 0 or a
-  // name or abbreviation; -1 after reporting "WHAT: no such book; ...".
+  // The book that `book` names in BookList: an index from 0, or a name or
+  // abbreviation (FindBookByName).
+  BookMatch MatchBook(const std::string& book) const;
+  // Its index; -1 after reporting "WHAT: no such book; ...".
   int FindBook(const std::string& what, const std::string& book) const;
 
   std::string moduleDir_;
@@ -34,6 +36,10 @@ class ModuleCommand : public Command {
 
 // Picks the book in BookList (an index of it) and runs its chain.
 void TapBook(Session& session, int book);
+// Digits only: a book index rather than a name.
+bool IsIndex(std::string_view text);
+// The index the digits stand for; INT_MAX for one too large.
+int IndexValue(std::string_view text);
 // "A", "A and B", "A, B and C".
 std::u16string JoinNames(const std::vector<std::u16string>& names);
 

@@ -100,23 +100,35 @@ std::u16string JoinNames(const std::vector<std::u16string>& names) {
   return joined;
 }
 
+bool IsIndex(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int IndexValue(std::string_view text) {
+  int index = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+  // Too large for an int is past the last book too.
+  return error == std::errc() ? index : std::numeric_limits<int>::max();
+}
+
+BookMatch ModuleCommand::MatchBook(const std::string& book) const {
+  if (!IsIndex(book)) return FindBookByName(ListedBookNames(), FromUtf8(book));
+  const int index = IndexValue(book);
+  return {index < Count(App().BookList) ? index : -1, {}};
+}
+
 int ModuleCommand::FindBook(const std::string& what, const std::string& book) const {
-  if (!book.empty() && std::all_of(book.begin(), book.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+  const BookMatch match = MatchBook(book);
+  if (match.index >= 0) return match.index;
+  if (IsIndex(book)) {
     const int books = Count(App().BookList);
-    int index = 0;
-    const auto [end, error] = std::from_chars(book.data(), book.data() + book.size(), index);
-    // Too large for an int is past the last book too.
-    if (error == std::errc() && index < books) return index;
     Fail(what + ": no such book; the module lists " +
          (books == 0 ? std::string("no books") : std::to_string(books) + " (0 to " + std::to_string(books - 1) + ")"));
-    return -1;
+  } else {
+    Fail(what + ": no such book" +
+         (match.nearest.empty() ? std::string("; the module lists no books")
+                                : "; the nearest are " + ToUtf8(JoinNames(match.nearest))));
   }
-  const std::vector<BookNames> names = ListedBookNames();
-  const BookMatch match = FindBookByName(names, FromUtf8(book));
-  if (match.index >= 0) return match.index;
-  Fail(what + ": no such book" +
-       (match.nearest.empty() ? std::string("; the module lists no books")
-                              : "; the nearest are " + ToUtf8(JoinNames(match.nearest))));
   return -1;
 }
 

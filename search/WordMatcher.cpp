@@ -6,6 +6,7 @@
 #include "platform/core/Utf8.h"
 #include "search/FoldCase.h"
 #include "search/SearchMode.h"
+#include "search/SearchText.h"
 #include "search/WordRules.h"
 
 namespace lct {
@@ -125,6 +126,13 @@ std::vector<TextRange> WordMatcher::Marks(std::u16string_view text) const {
     }
   }
   return joined;
+}
+
+std::unique_ptr<WordMatcher> MakeWordMatcher(std::u16string_view entry, int mode, MatchOptions options) {
+  std::optional<SearchText> text = ConvertSearchText(entry);
+  if (!text) return nullptr;
+  FoldCaseSpan(text->bytes.data(), text->bytes.size());
+  return std::make_unique<WordMatcher>(text->bytes, text->replaced, mode, options);
 }
 
 }  // namespace lct

@@ -2,6 +2,7 @@
 // rule and "ё as е".
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,9 @@ class WordMatcher final : public LineMatcher {
   MatchOptions options_;
   bool nothing_ = false;
 };
+
+// The matcher of a search for the text of SearchEntry, converted and folded
+// as the search converts and folds it; none when the conversion fails.
+std::unique_ptr<WordMatcher> MakeWordMatcher(std::u16string_view entry, int mode, MatchOptions options);
 
 }  // namespace lct
