@@ -178,7 +178,15 @@ class BookCommand : public ModuleCommand {
   void AddArguments(CLI::App& command) override {
     ModuleCommand::AddArguments(command);
     command.add_option("BOOK", book_, "The book: its index in the book list, from 0, or its name or abbreviation")
-        ->required();
+        ->required()
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+              // A negative number is no index, and no book is named by one.
+              const bool negative = value.size() > 1 && value[0] == '-' && IsIndex(value.substr(1));
+              return value.empty() || negative ? std::string("expected an index from 0 or a book's name")
+                                               : std::string();
+            },
+            "BOOK"));
   }
 
  protected:
