@@ -8,7 +8,18 @@ namespace lct::cli {
 
 namespace {
 
-std::u16string Wide(const std::string& text) {
+struct Entry {
+  std::string pathName;
+  std::string fullName;
+  std::string shortName;
+  long chapterQty = 0;
+
+  CatalogueBook Book() const { return {{FromAnsi(fullName), FromAnsi(shortName)}, FromAnsi(pathName)}; }
+};
+
+}  // namespace
+
+std::u16string FromAnsi(const std::string& text) {
   if (text.empty()) return {};
   std::u16string wide(text.size() + 1, u'\0');
   const int written = plat::MultiByteToWideChar(plat::CP_ACP, 0, text.c_str(), -1, wide.data(),
@@ -16,17 +27,6 @@ std::u16string Wide(const std::string& text) {
   wide.resize(written > 0 ? static_cast<std::size_t>(written - 1) : 0);
   return wide;
 }
-
-struct Entry {
-  std::string pathName;
-  std::string fullName;
-  std::string shortName;
-  long chapterQty = 0;
-
-  CatalogueBook Book() const { return {{Wide(fullName), Wide(shortName)}, Wide(pathName)}; }
-};
-
-}  // namespace
 
 ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder) {
   ModuleBooks books;

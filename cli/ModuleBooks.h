@@ -22,6 +22,10 @@ struct ModuleBooks {
   std::vector<CatalogueBook> searched;
 };
 
+// A module's 8-bit text in UTF-16, converted with CP_ACP; empty when it
+// cannot be.
+std::u16string FromAnsi(const std::string& text);
+
 // Empty lists for a catalogue that cannot be read.
 ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder);
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "library/Limits.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/Strings.h"
 #include "reading/BookFile.h"
 
@@ -20,15 +19,6 @@ std::optional<std::string> ReadBook(const std::u16string& path) {
   std::vector<char> block(file.size() + kBookSlack, '\0');
   file.ReadInto(block.data());
   return std::string(block.data());
-}
-
-std::u16string Wide(const std::string& text) {
-  if (text.empty()) return {};
-  std::u16string wide(text.size() + 1, u'\0');
-  const int written = plat::MultiByteToWideChar(plat::CP_ACP, 0, text.c_str(), -1, wide.data(),
-                                                static_cast<int>(wide.size()));
-  wide.resize(written > 0 ? static_cast<std::size_t>(written - 1) : 0);
-  return wide;
 }
 
 // "Book chapter:verse", taken apart from its end as the jump takes it.
@@ -65,7 +55,7 @@ const std::vector<BookVerse>* VerseLookup::Verses(const std::u16string& pathName
 }
 
 std::u16string VerseLookup::Text(const BookVerse& verse) const {
-  return Wide(VerseLineText(verse, settings_.verseSign, settings_.strong));
+  return FromAnsi(VerseLineText(verse, settings_.verseSign, settings_.strong));
 }
 
 std::optional<std::u16string> VerseLookup::ResultText(const std::vector<CatalogueBook>& searched,
