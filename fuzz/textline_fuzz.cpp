@@ -15,9 +15,12 @@
 #include "library/Catalogue.h"
 #include "library/Limits.h"
 #include "platform/core/CodePage.h"
-#include "reading/Reading.h"
 #include "reading/Render.h"
 #include "reading/TextLine.h"
+#include "shell/reading/ModuleLoad.h"
+#include "shell/reading/ShowChapter.h"
+#include "shell/reading/ViewFont.h"
+#include "shell/reading/ViewText.h"
 
 namespace {
 

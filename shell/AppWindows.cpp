@@ -1,4 +1,6 @@
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
+
+#include "library/RecordResets.h"
 
 namespace lct {
 
@@ -19,5 +21,9 @@ void ResetAppWindows() {
   gAppWindows = AppWindows{};
   gProgramInstance = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetAppWindows);
+}  // namespace
 
 }  // namespace lct

@@ -1,8 +1,8 @@
-#include "app/base/Pages.h"
+#include "shell/Pages.h"
 
 #include <initializer_list>
 
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/ui/Window.h"
 
 namespace lct {

@@ -1,8 +1,9 @@
-#include "app/base/Progress.h"
+#include "shell/Progress.h"
 
 #include <initializer_list>
 
-#include "app/base/AppWindows.h"
+#include "library/RecordResets.h"
+#include "shell/AppWindows.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
@@ -116,5 +117,9 @@ bool PumpAndCheckCancel() {
 HWND ProgressWindow() { return gProgress.window; }
 
 void ResetProgress() { gProgress = {}; }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetProgress);
+}  // namespace
 
 }  // namespace lct

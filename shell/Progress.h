@@ -6,6 +6,7 @@
 // itself: its disabled state is the cancel request that a search polls.
 #pragma once
 
+#include "library/ProgressReport.h"
 #include "platform/core/Types.h"
 
 namespace lct {
@@ -22,5 +23,13 @@ bool PumpAndCheckCancel();
 plat::HWND ProgressWindow();
 // Forgets the window without touching it, for test fixtures.
 void ResetProgress();
+
+// The progress of a core's operation, shown in the open progress window:
+// its label and its bar.
+class ProgressWindowReport final : public ProgressReport {
+ public:
+  void ShowText(const char16_t* text) override { SetProgressText(text); }
+  void Step() override { StepProgress(); }
+};
 
 }  // namespace lct

@@ -1,16 +1,18 @@
-// The selection handler of ChapterList, the last step of the selection chain.
+#include "shell/reading/ChapterSelection.h"
+
 #include <cstddef>
 #include <span>
 #include <string_view>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
-#include "library/ItemStore.h"
 #include "library/Limits.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ShowChapter.h"
+#include "shell/reading/ViewText.h"
 
 namespace lct {
 

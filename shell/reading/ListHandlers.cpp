@@ -1,13 +1,15 @@
-// The selection handlers of SourceList and BookList.
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
-#include "library/ItemStore.h"
+#include "shell/reading/ListHandlers.h"
+
 #include "library/Limits.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/ResourceIds.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ModuleLoad.h"
+#include "shell/reading/ViewText.h"
 
 namespace lct {
 

@@ -1,17 +1,17 @@
-// Loading a module: its settings into ModuleInfo, its books into BookList.
+#include "shell/reading/ModuleLoad.h"
+
 #include <cstring>
 #include <span>
 
-#include "app/base/Progress.h"
 #include "library/Catalogue.h"
 #include "library/CatalogueWalk.h"
-#include "library/ItemStore.h"
-#include "library/Limits.h"
+#include "library/RecordResets.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
-#include "reading/Reading.h"
-#include "reading/ReadingState.h"
+#include "shell/Progress.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ViewFont.h"
 
 namespace lct {
 
@@ -84,14 +84,15 @@ void TakeLine(const CatalogueLine& line, BookEntry& book) {
   }
 }
 
-}  // namespace
-
-const ModuleInfo& CurrentModuleInfo() { return gModuleInfo; }
-
 void ResetModuleLoad() {
   gModuleInfo = ModuleInfo{};
   gLoadBusy = false;
 }
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetModuleLoad);
+
+}  // namespace
+
+const ModuleInfo& CurrentModuleInfo() { return gModuleInfo; }
 
 void LoadModule(const char16_t* folder) {
   if (folder == nullptr || gLoadBusy) return;

@@ -3,15 +3,16 @@
 // The stored handle is either a font made here or the stock system font;
 // each SetViewFont deletes it before storing the next, and DeleteObject
 // leaves a stock object alone, so nothing leaks and nothing is deleted twice.
+#include "shell/reading/ViewFont.h"
+
 #include <iterator>
 
-#include "app/base/AppWindows.h"
+#include "library/RecordResets.h"
 #include "platform/core/CodePage.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
-#include "reading/ReadingState.h"
+#include "shell/AppWindows.h"
 
 namespace lct {
 
@@ -54,6 +55,13 @@ void DeleteViewFont() {
   gViewFont = nullptr;
 }
 
+namespace {
+
+// Forgets the stored view font without deleting it: fixtures reset the
+// graphics objects on their own.
 void ForgetViewFont() { gViewFont = nullptr; }
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&ForgetViewFont);
+
+}  // namespace
 
 }  // namespace lct

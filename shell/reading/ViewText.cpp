@@ -1,15 +1,15 @@
-// Rendering a chapter into View, and putting texts into View.
+#include "shell/reading/ViewText.h"
+
 #include <climits>
 #include <string_view>
 
-#include "app/base/AppWindows.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Heap.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "reading/Render.h"
+#include "shell/AppWindows.h"
 
 namespace lct {
 

@@ -1,16 +1,17 @@
-#include "search/JumpToResult.h"
+#include "shell/search/JumpToResult.h"
 
 #include <cstddef>
 #include <string_view>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
 #include "library/Limits.h"
 #include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
 
 namespace lct {
 

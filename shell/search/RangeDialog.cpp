@@ -1,16 +1,15 @@
-// The range dialog: two drop-down lists of the books of BookList, the upper
-// one the first book of the range, the lower one the last.
+#include "shell/search/RangeDialog.h"
+
 #include <cstddef>
 #include <string>
 
-#include "app/base/AppWindows.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
-#include "search/SearchRun.h"
+#include "shell/AppWindows.h"
 
 namespace lct {
 

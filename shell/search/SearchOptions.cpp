@@ -1,9 +1,9 @@
-#include "search/SearchOptions.h"
+#include "shell/search/SearchOptions.h"
 
-#include "app/base/AppWindows.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
+#include "shell/AppWindows.h"
 
 namespace lct {
 

@@ -1,9 +1,10 @@
-#include "app/base/AppWindows.h"
+#include "shell/search/SearchResult.h"
+
 #include "library/Limits.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "search/PlaceText.h"
-#include "search/SearchRun.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
 
 namespace lct {
 
@@ -24,5 +25,17 @@ bool AddSearchResult(const char16_t* bookName, int chapter, int verse) {
   plat::UpdateWindow(list);
   return true;
 }
+
+void SearchWindowSink::BeginBook(const char16_t* bookName) { place_ = PlaceText(label_, bookName); }
+
+void SearchWindowSink::Place(int chapter, int verse) { SetProgressText(place_.Format(chapter, verse)); }
+
+void SearchWindowSink::Hit(const char16_t* bookName, int chapter, int verse) {
+  AddSearchResult(bookName, chapter, verse);
+}
+
+void SearchWindowSink::BookSearched() { StepProgress(); }
+
+bool SearchWindowSink::Cancelled() { return PumpAndCheckCancel(); }
 
 }  // namespace lct

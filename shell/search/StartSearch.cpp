@@ -1,7 +1,5 @@
-// The handler of the search button.
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
-#include "library/ItemStore.h"
+#include "shell/search/StartSearch.h"
+
 #include "library/Limits.h"
 #include "platform/core/CodePage.h"
 #include "platform/ui/Messages.h"
@@ -9,8 +7,13 @@
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
 #include "search/FoldCase.h"
-#include "search/SearchOptions.h"
-#include "search/SearchRun.h"
+#include "search/SearchModule.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
+#include "shell/library/ListOperations.h"
+#include "shell/search/RangeDialog.h"
+#include "shell/search/SearchOptions.h"
+#include "shell/search/SearchResult.h"
 
 namespace lct {
 
@@ -67,7 +70,8 @@ void StartSearch(plat::HWND mainWindow) {
   const int mode = GetSearchMode();
   OpenProgress(progressRange);
   plat::SendMessageW(app.SearchList, plat::LB_RESETCONTENT, 0, 0);
-  SearchModule(folder, text, mode, range);
+  SearchWindowSink sink;
+  SearchModule(folder, text, mode, range, sink);
   CloseProgress();
 
   // Also after a cancel: the search is over either way.

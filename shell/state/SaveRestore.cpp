@@ -1,12 +1,13 @@
 // The save step of the main window's destruction and the restore step that
 // ends its creation.
-#include "app/base/AppWindows.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/ResourceIds.h"
-#include "search/SearchOptions.h"
-#include "state/SavedState.h"
+#include "shell/AppWindows.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/search/SearchOptions.h"
+#include "shell/state/SavedState.h"
 
 namespace lct {
 

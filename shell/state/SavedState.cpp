@@ -1,5 +1,5 @@
 // SaveState and LoadState over the registry.
-#include "state/SavedState.h"
+#include "shell/state/SavedState.h"
 
 #include <array>
 

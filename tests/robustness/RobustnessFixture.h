@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "app/base/Pages.h"
+#include "shell/Pages.h"
 #include "platform/core/FaultInjection.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/Shell.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Pages.h"
+#include "shell/Pages.h"
 #include "platform/ui/SimInput.h"
 #include "shell_fixture.h"
 

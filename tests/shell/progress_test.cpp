@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/Progress.h"
+#include "shell/Progress.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/SimInput.h"
 #include "shell_fixture.h"

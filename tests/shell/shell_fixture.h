@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Script.h"

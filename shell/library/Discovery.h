@@ -1,17 +1,10 @@
 // Finding modules below a folder and filing them under their group headers
-// in SourceList.
+// in SourceList, with the progress window's label telling the user.
 #pragma once
 
-#include "platform/core/Types.h"
+#include "library/ModuleHeader.h"
 
 namespace lct {
-
-enum ModuleGroup : int {
-  GroupUndecided = 0,
-  GroupBible = 1,
-  GroupOtherBooks = 2,
-  GroupCommentaries = 4,
-};
 
 // Number of module folders below the program file's folder; 0 when a scan is
 // already running or the program's path is unknown.
@@ -20,9 +13,9 @@ int ScanProgramFolder();
 // opened (listed or not). The folder itself is not tested. Folders on the
 // kernel's virtual file systems and on network or FUSE mounts are not entered.
 int ScanFolder(const char16_t* folder);
+// Reads the module's header and files it in SourceList; false when its
+// catalogue cannot be opened.
 bool ReadModuleHeader(const char16_t* folder);
-bool IsCommentaryPath(const char16_t* folder);
-void AddSourceToGroup(const char16_t* name, const char16_t* folder, int group);
 
 // Whether ScanProgramFolder is running (its scan-busy flag).
 bool IsScanBusy();
