@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "platform/core/Strings.h"
@@ -16,6 +17,10 @@ struct SplitCase {
   std::optional<std::string> key;    // none: SplitKey fails
   std::optional<std::string> value;  // none: SplitValue fails
 };
+
+// Printed by its name, so the test names CTest lists stay the same from one
+// discovery to the next.
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
 
 const SplitCase kSplitCases[] = {
     {"Plain", "BibleName=My Bible", "BibleName", "My Bible"},

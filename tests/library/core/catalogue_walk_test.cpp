@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ struct LineEndCase {
   std::string bytes;
   std::vector<std::string> lines;
 };
+
+// Printed by its name, so the test names CTest lists stay the same from one
+// discovery to the next.
+void PrintTo(const LineEndCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string k1023(1023, 'a');
 const std::string k1022(1022, 'b');

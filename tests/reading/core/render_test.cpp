@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace lct {
@@ -14,6 +15,10 @@ struct RenderCase {
   std::string expected;
   std::string verseSign = "<p>";
 };
+
+// Printed by its name, so the test names CTest lists stay the same from one
+// discovery to the next.
+void PrintTo(const RenderCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kWorkedExample =
     "<h4>Chapter 1</h4><p>1 In the beginning 722 God 43 created 125 85 the heaven 806 and 85 the "

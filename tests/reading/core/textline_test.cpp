@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ struct LinesCase {
   std::vector<std::string> lines;
   std::size_t capacity = kBookLineBytes;
 };
+
+// Printed by its name, so the test names CTest lists stay the same from one
+// discovery to the next.
+void PrintTo(const LinesCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kLong5000(5000, 'a');
 const std::string kLong4095(4095, 'b');

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -20,6 +21,10 @@ struct BytesCase {
   std::string part;
   bool found;
 };
+
+// Printed by its name, so the test names CTest lists stay the same from one
+// discovery to the next.
+void PrintTo(const BytesCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kPad(40, '.');
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "search/FoldCase.h"
@@ -19,6 +20,10 @@ struct MatchCase {
   int mode;
   bool match;
 };
+
+// Printed by its name, so the test names CTest lists stay the same from one
+// discovery to the next.
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.name; }
 
 const MatchCase kMatchCases[] = {
     {"AllWordsAnyOrderFolded", "И увидел Свет, и Бог сказал", "бог свет", SearchAllWords, true},
