@@ -4,7 +4,8 @@
 
 #include "app/AboutBox.h"
 #include "app/Dispatch.h"
-#include "app/MainControls.h"
+#include "app/ReadingControls.h"
+#include "app/SearchControls.h"
 #include "app/MainWindowInternal.h"
 #include "library/RecordResets.h"
 #include "platform/ui/Dialog.h"

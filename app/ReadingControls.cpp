@@ -2,7 +2,7 @@
 #include <array>
 
 #include "app/ControlCreation.h"
-#include "app/MainControls.h"
+#include "app/ReadingControls.h"
 #include "shell/AppWindows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Gdi.h"
