@@ -62,8 +62,12 @@ bool ReadModuleHeader(const char16_t* folder) {
   return true;
 }
 
-bool IsScanBusy() { return gScanBusy; }
+bool IsScanBusy() {
+  return gScanBusy;
+}
 
-void ResetDiscovery() { gScanBusy = false; }
+void ResetDiscovery() {
+  gScanBusy = false;
+}
 
 }  // namespace lct

@@ -1,7 +1,7 @@
 #include "shell/reading/ShowChapter.h"
 
-#include "reading/ChapterCut.h"
 #include "library/RecordResets.h"
+#include "reading/ChapterCut.h"
 #include "shell/Progress.h"
 #include "shell/reading/ModuleLoad.h"
 #include "shell/reading/ViewText.h"
@@ -12,7 +12,9 @@ namespace {
 
 bool gExtractBusy = false;
 
-void ResetChapterExtraction() { gExtractBusy = false; }
+void ResetChapterExtraction() {
+  gExtractBusy = false;
+}
 [[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetChapterExtraction);
 
 // Sets the busy flag for one extraction and clears it on every way out.
@@ -37,7 +39,8 @@ void ShowChapter(const char16_t* folder, const char16_t* fileName, int chapter) 
   }
   if (text && text.data()[0] != '\0') {
     const ModuleInfo& module = CurrentModuleInfo();
-    RenderChapter(reinterpret_cast<const char*>(text.data()), module.VerseSign, module.StrongNumbers);
+    RenderChapter(reinterpret_cast<const char*>(text.data()), module.VerseSign,
+                  module.StrongNumbers);
   }
 }
 

@@ -1,5 +1,7 @@
 // The scan and the item store without a window: what the scan reports to
 // its sink, and entries bound through item data.
+#include "library/Scan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 
 #include "library/ItemStore.h"
 #include "library/Limits.h"
-#include "library/Scan.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Utf8.h"
 #include "tests/support/CoreRecords.h"
@@ -17,10 +18,12 @@ namespace {
 
 class RecordingScan final : public lct::ScanSink {
  public:
-  void ShowText(const char16_t* text) override { calls.push_back("text " + plat::Utf16ToUtf8Lossy(text)); }
+  void ShowText(const char16_t* text) override {
+    calls.push_back("text " + plat::Utf16ToUtf8Lossy(text));
+  }
   void ModuleFound(const char16_t* folder, const lct::ModuleHeader& header) override {
-    calls.push_back("module " + plat::Utf16ToUtf8Lossy(folder) + " " + plat::Utf16ToUtf8Lossy(header.name) +
-                    " " + std::to_string(header.group));
+    calls.push_back("module " + plat::Utf16ToUtf8Lossy(folder) + " " +
+                    plat::Utf16ToUtf8Lossy(header.name) + " " + std::to_string(header.group));
   }
 
   std::vector<std::string> calls;
@@ -48,9 +51,9 @@ TEST_F(LibraryCoreTest, ScanReportsEachListedFolderAndEachNamedModule) {
   RecordingScan sink;
   EXPECT_EQ(lct::ScanFolder(u"\\Books", sink), 2);
   // The text once per folder listed: Books, Bible and Notes.
-  EXPECT_EQ(sink.calls, (std::vector<std::string>{"text Looking for books",
-                                                  "module \\Books\\Bible Bible 1",
-                                                  "text Looking for books", "text Looking for books"}));
+  EXPECT_EQ(sink.calls,
+            (std::vector<std::string>{"text Looking for books", "module \\Books\\Bible Bible 1",
+                                      "text Looking for books", "text Looking for books"}));
 }
 
 TEST_F(LibraryCoreTest, AnEntryStaysOnlyWhenItsItemTookIt) {

@@ -40,7 +40,9 @@ struct CutCase {
   std::vector<std::string> calls;
 };
 
-void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CutCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ChapterCutTest : public ::testing::TestWithParam<CutCase> {
  protected:
@@ -61,22 +63,37 @@ class ChapterCutTest : public ::testing::TestWithParam<CutCase> {
 TEST_P(ChapterCutTest, CutsTheChapterAndReportsEachMarker) {
   const CutCase& c = GetParam();
   RecordingProgress progress;
-  const plat::HeapBuffer text = lct::CutChapter(kModule, c.fileName, c.chapter, "<h4>", c.chapterZero, progress);
-  EXPECT_EQ(text ? std::string(reinterpret_cast<const char*>(text.data())) : std::string("(none)"), c.text);
+  const plat::HeapBuffer text =
+      lct::CutChapter(kModule, c.fileName, c.chapter, "<h4>", c.chapterZero, progress);
+  EXPECT_EQ(text ? std::string(reinterpret_cast<const char*>(text.data())) : std::string("(none)"),
+            c.text);
   EXPECT_EQ(progress.calls, c.calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChapterCutTest,
     ::testing::Values(
-        CutCase{"FirstChapter", u"01.htm", 1, false, "<h4>1</h4><p>1 alpha",
+        CutCase{"FirstChapter",
+                u"01.htm",
+                1,
+                false,
+                "<h4>1</h4><p>1 alpha",
                 {"Searching for chapter", "step", "Reading the chapter", "step"}},
-        CutCase{"LastChapter", u"01.htm", 2, false, "<h4>2</h4><p>1 beta",
+        CutCase{"LastChapter",
+                u"01.htm",
+                2,
+                false,
+                "<h4>2</h4><p>1 beta",
                 {"Searching for chapter", "step", "step", "Reading the chapter"}},
         // With ChapterZero the first marker starts chapter 0.
-        CutCase{"ChapterZero", u"01.htm", 0, true, "<h4>1</h4><p>1 alpha",
+        CutCase{"ChapterZero",
+                u"01.htm",
+                0,
+                true,
+                "<h4>1</h4><p>1 alpha",
                 {"Searching for chapter", "step", "Reading the chapter", "step"}},
-        CutCase{"NoSuchChapter", u"01.htm", 7, false, "", {"Searching for chapter", "step", "step"}},
+        CutCase{
+            "NoSuchChapter", u"01.htm", 7, false, "", {"Searching for chapter", "step", "step"}},
         CutCase{"MissingFile", u"02.htm", 1, false, "(none)", {}}),
     [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
 

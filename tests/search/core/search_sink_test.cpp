@@ -9,8 +9,8 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Utf8.h"
 #include "search/FoldCase.h"
-#include "search/SearchModule.h"
 #include "search/SearchMode.h"
+#include "search/SearchModule.h"
 #include "tests/support/CoreRecords.h"
 #include "tests/support/Cp1251.h"
 #include "tests/support/TempDevice.h"
@@ -30,7 +30,8 @@ class RecordingSink final : public lct::SearchSink {
     calls.push_back("place " + std::to_string(chapter) + ":" + std::to_string(verse));
   }
   void Hit(const char16_t* bookName, int chapter, int verse) override {
-    calls.push_back("hit " + Utf8(bookName) + " " + std::to_string(chapter) + ":" + std::to_string(verse));
+    calls.push_back("hit " + Utf8(bookName) + " " + std::to_string(chapter) + ":" +
+                    std::to_string(verse));
   }
   void BookSearched() override { calls.push_back("searched"); }
   // Once asked for, a cancel stays, as the progress window's disabled
@@ -59,7 +60,9 @@ struct SinkCase {
   std::vector<std::string> calls;
 };
 
-void PrintTo(const SinkCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const SinkCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 constexpr const char* kHeader = "ChapterSign=<h4>\nVerseSign=<p>\n";
 constexpr const char* kBook =
@@ -101,21 +104,35 @@ TEST_P(SearchSinkTest, ReportsEveryStepInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SearchSinkTest,
     ::testing::Values(
-        SinkCase{"OneBook", std::string(kHeader) + Entry("a.htm", "A"), "BETA", lct::kAllBooks, -1,
+        SinkCase{"OneBook",
+                 std::string(kHeader) + Entry("a.htm", "A"),
+                 "BETA",
+                 lct::kAllBooks,
+                 -1,
                  {"book A", "place 0:0", "place 1:0", "cancelled?", "place 1:1", "cancelled?",
                   "place 1:2", "hit A 1:2", "cancelled?", "searched", "cancelled?"}},
         // The second book is out of the range: it is counted, not searched.
-        SinkCase{"RangeSkipsABook", std::string(kHeader) + Entry("a.htm", "A") + Entry("b.htm", "B"),
-                 "alpha", lct::MakeBookRange(1, 1), -1,
+        SinkCase{"RangeSkipsABook",
+                 std::string(kHeader) + Entry("a.htm", "A") + Entry("b.htm", "B"),
+                 "alpha",
+                 lct::MakeBookRange(1, 1),
+                 -1,
                  {"cancelled?", "book B", "place 0:0", "place 1:0", "cancelled?", "place 1:1",
                   "hit B 1:1", "cancelled?", "place 1:2", "cancelled?", "searched", "cancelled?"}},
         // A cancel after the first line ends the book and the walk.
-        SinkCase{"CancelStopsTheWalk", std::string(kHeader) + Entry("a.htm", "A") + Entry("b.htm", "B"),
-                 "alpha", lct::kAllBooks, 0,
+        SinkCase{"CancelStopsTheWalk",
+                 std::string(kHeader) + Entry("a.htm", "A") + Entry("b.htm", "B"),
+                 "alpha",
+                 lct::kAllBooks,
+                 0,
                  {"book A", "place 0:0", "place 1:0", "cancelled?", "searched", "cancelled?"}},
         // A missing book still shows its place once, and is stepped.
-        SinkCase{"MissingBook", std::string(kHeader) + Entry("none.htm", "N"), "alpha", lct::kAllBooks,
-                 -1, {"book N", "place 0:0", "searched", "cancelled?"}}),
+        SinkCase{"MissingBook",
+                 std::string(kHeader) + Entry("none.htm", "N"),
+                 "alpha",
+                 lct::kAllBooks,
+                 -1,
+                 {"book N", "place 0:0", "searched", "cancelled?"}}),
     [](const ::testing::TestParamInfo<SinkCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
