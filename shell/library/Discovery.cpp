@@ -6,6 +6,7 @@
 #include "library/RecordResets.h"
 #include "library/Scan.h"
 #include "platform/core/Files.h"
+#include "shell/BusyScope.h"
 #include "shell/Progress.h"
 #include "shell/library/ListOperations.h"
 
@@ -16,15 +17,6 @@ namespace {
 bool gScanBusy = false;
 
 [[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetDiscovery);
-
-// Clears the scan-busy flag on every way out of ScanProgramFolder.
-class ScanBusyGuard {
- public:
-  ScanBusyGuard() { gScanBusy = true; }
-  ScanBusyGuard(const ScanBusyGuard&) = delete;
-  ScanBusyGuard& operator=(const ScanBusyGuard&) = delete;
-  ~ScanBusyGuard() { gScanBusy = false; }
-};
 
 // The scan's text in the progress window's label, its modules in SourceList.
 class SourceListScan final : public ScanSink {
@@ -39,7 +31,7 @@ class SourceListScan final : public ScanSink {
 
 int ScanProgramFolder() {
   if (gScanBusy) return 0;
-  const ScanBusyGuard busy;
+  const BusyScope busy(gScanBusy);
 
   char16_t folder[kTextUnits] = {};
   const plat::DWORD units = plat::GetModuleFileNameW(nullptr, folder, kTextUnits);

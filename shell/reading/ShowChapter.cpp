@@ -2,6 +2,7 @@
 
 #include "library/RecordResets.h"
 #include "reading/ChapterCut.h"
+#include "shell/BusyScope.h"
 #include "shell/Progress.h"
 #include "shell/reading/ModuleLoad.h"
 #include "shell/reading/ViewText.h"
@@ -17,22 +18,13 @@ void ResetChapterExtraction() {
 }
 [[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetChapterExtraction);
 
-// Sets the busy flag for one extraction and clears it on every way out.
-class BusyScope {
- public:
-  BusyScope() { gExtractBusy = true; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-  ~BusyScope() { gExtractBusy = false; }
-};
-
 }  // namespace
 
 void ShowChapter(const char16_t* folder, const char16_t* fileName, int chapter) {
   if (folder == nullptr || fileName == nullptr || gExtractBusy) return;
   plat::HeapBuffer text;
   {
-    BusyScope busy;
+    const BusyScope busy(gExtractBusy);
     const ModuleInfo& module = CurrentModuleInfo();
     ProgressWindowReport progress;
     text = CutChapter(folder, fileName, chapter, module.ChapterSign, module.ChapterZero, progress);

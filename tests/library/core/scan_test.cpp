@@ -9,10 +9,8 @@
 
 #include "library/ItemStore.h"
 #include "library/Limits.h"
-#include "platform/core/CodePage.h"
 #include "platform/core/Utf8.h"
-#include "tests/support/CoreRecords.h"
-#include "tests/support/TempDevice.h"
+#include "tests/support/CoreDevice.h"
 
 namespace {
 
@@ -33,15 +31,9 @@ class LibraryCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(device_.Create("lectaria-library-core"));
-    ASSERT_TRUE(plat::SetAnsiCodePage(1251));
-    lct::test::ResetCoreRecords();
-  }
-  void TearDown() override {
-    lct::test::ResetCoreRecords();
-    plat::ResetAnsiCodePageForTesting();
   }
 
-  lct::test::TempDevice device_;
+  lct::test::CoreDevice device_;
 };
 
 TEST_F(LibraryCoreTest, ScanReportsEachListedFolderAndEachNamedModule) {

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/CodePage.h"
 #include "platform/core/Utf8.h"
 #include "reading/ChapterCut.h"
-#include "tests/support/CoreRecords.h"
-#include "tests/support/TempDevice.h"
+#include "tests/support/CoreDevice.h"
 
 namespace {
 
@@ -48,16 +46,10 @@ class ChapterCutTest : public ::testing::TestWithParam<CutCase> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(device_.Create("lectaria-reading-core"));
-    ASSERT_TRUE(plat::SetAnsiCodePage(1251));
-    lct::test::ResetCoreRecords();
     device_.WriteFile("Texts/Bible/01.htm", kBook);
   }
-  void TearDown() override {
-    lct::test::ResetCoreRecords();
-    plat::ResetAnsiCodePageForTesting();
-  }
 
-  lct::test::TempDevice device_;
+  lct::test::CoreDevice device_;
 };
 
 TEST_P(ChapterCutTest, CutsTheChapterAndReportsEachMarker) {

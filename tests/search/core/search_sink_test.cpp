@@ -6,14 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/CodePage.h"
 #include "platform/core/Utf8.h"
 #include "search/FoldCase.h"
 #include "search/SearchMode.h"
 #include "search/SearchModule.h"
-#include "tests/support/CoreRecords.h"
+#include "tests/support/CoreDevice.h"
 #include "tests/support/Cp1251.h"
-#include "tests/support/TempDevice.h"
 
 namespace {
 
@@ -78,15 +76,9 @@ class SearchSinkTest : public ::testing::TestWithParam<SinkCase> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(device_.Create("lectaria-search-core"));
-    ASSERT_TRUE(plat::SetAnsiCodePage(1251));
-    lct::test::ResetCoreRecords();
-  }
-  void TearDown() override {
-    lct::test::ResetCoreRecords();
-    plat::ResetAnsiCodePageForTesting();
   }
 
-  lct::test::TempDevice device_;
+  lct::test::CoreDevice device_;
 };
 
 TEST_P(SearchSinkTest, ReportsEveryStepInOrder) {
