@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "library/RecordResets.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/ModulePath.h"
 
@@ -40,5 +41,10 @@ StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& de
 }
 
 void UseProgramFolder() { plat::SetModuleFileNameOverride(u""); }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&UseProgramFolder);
+}  // namespace
+
 
 }  // namespace lct

@@ -14,8 +14,8 @@
 
 #include "app/AppReset.h"
 #include "app/MainWindow.h"
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/HandleTable.h"
 #include "platform/core/Heap.h"

@@ -24,17 +24,17 @@
 
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
-#include "library/ItemStore.h"
 #include "library/Limits.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/AppResources.h"
 #include "search/SearchMode.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ChapterSelection.h"
 
 namespace {
 

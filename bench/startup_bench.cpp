@@ -11,7 +11,7 @@
 
 #include "app/AppReset.h"
 #include "app/MainWindow.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/ModulePath.h"
 #include "platform/ui/SimInput.h"

@@ -5,7 +5,7 @@
 
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/core/ModulePath.h"
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"

@@ -25,7 +25,7 @@
 #include "app/AppReset.h"
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/core/Utf8.h"
 #include "platform/gui/GuiBackend.h"
 #include "platform/ui/Backend.h"

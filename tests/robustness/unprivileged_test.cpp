@@ -15,7 +15,7 @@
 
 #include "RobustnessFixture.h"
 #include "app/MainWindow.h"
-#include "app/base/Progress.h"
+#include "shell/Progress.h"
 #include "platform/ui/Script.h"
 #include "tests/support/Files.h"
 
