@@ -21,10 +21,10 @@
 #include "platform/ui/Script.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/ResourceIds.h"
 #include "search/SearchMode.h"
 #include "search/WordMatcher.h"
+#include "shell/reading/ModuleLoad.h"
 
 namespace lct::cli {
 

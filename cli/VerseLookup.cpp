@@ -4,21 +4,19 @@
 
 #include "library/Limits.h"
 #include "platform/core/Strings.h"
+#include "library/PathJoin.h"
 #include "reading/BookFile.h"
 
 namespace lct::cli {
 
 namespace {
 
-constexpr std::size_t kBookSlack = 100;
-
-std::optional<std::string> ReadBook(const std::u16string& path) {
-  if (path.size() >= kTextUnits) return std::nullopt;
-  const BookFile file(path.c_str());
-  if (file.size() == 0) return std::nullopt;
-  std::vector<char> block(file.size() + kBookSlack, '\0');
-  file.ReadInto(block.data());
-  return std::string(block.data());
+std::optional<std::string> ReadBook(const std::u16string& folder, const std::u16string& fileName) {
+  char16_t path[kTextUnits] = {};
+  if (!JoinPath(path, folder.c_str(), fileName.c_str())) return std::nullopt;
+  const BookText book = ReadBookText(path, BookMemory::ProcessHeap);
+  if (!book) return std::nullopt;
+  return std::string(book.text(), book.length());
 }
 
 // "Book chapter:verse", taken apart from its end as the jump takes it.
@@ -46,7 +44,7 @@ std::optional<ResultPlace> TakeApart(std::u16string_view line) {
 const std::vector<BookVerse>* VerseLookup::Verses(const std::u16string& pathName) {
   auto [at, added] = books_.try_emplace(pathName);
   if (added) {
-    const std::optional<std::string> text = ReadBook(folder_ + u"\\" + pathName);
+    const std::optional<std::string> text = ReadBook(folder_, pathName);
     if (text)
       at->second =
           SplitVerses(*text, settings_.chapterSign, settings_.verseSign, settings_.chapterZero);

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "app/base/AppWindows.h"
 #include "cli/Command.h"
 #include "cli/ModuleCommand.h"
 #include "cli/Output.h"
 #include "cli/Session.h"
 #include "cli/VerseLookup.h"
-#include "reading/Reading.h"
 #include "search/Reference.h"
+#include "shell/AppWindows.h"
+#include "shell/reading/ModuleLoad.h"
 
 namespace lct::cli {
 

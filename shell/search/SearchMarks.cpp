@@ -1,14 +1,14 @@
-#include "search/SearchMarks.h"
+#include "shell/search/SearchMarks.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/base/AppWindows.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextMarks.h"
 #include "platform/ui/Window.h"
 #include "search/WordMatcher.h"
+#include "shell/AppWindows.h"
 
 namespace lct {
 
@@ -26,7 +26,8 @@ std::u16string ViewText(plat::HWND view) {
 }
 
 void SetViewMarks(const std::vector<plat::CHARRANGE>& ranges) {
-  plat::SendMessageW(App().View, plat::EM_SETMARKS, ranges.size(), reinterpret_cast<plat::LPARAM>(ranges.data()));
+  plat::SendMessageW(App().View, plat::EM_SETMARKS, ranges.size(),
+                     reinterpret_cast<plat::LPARAM>(ranges.data()));
 }
 
 }  // namespace
@@ -54,6 +55,8 @@ void ShowNextMarkInView(bool forward) {
   plat::SendMessageW(App().View, plat::EM_SHOWNEXTMARK, forward ? 1 : 0, 0);
 }
 
-void ResetSearchMarks() { gLastSearch.reset(); }
+void ResetSearchMarks() {
+  gLastSearch.reset();
+}
 
 }  // namespace lct
