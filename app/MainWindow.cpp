@@ -62,6 +62,8 @@ constexpr Creation kCreations[] = {
     {&AppWindows::OptionSearchAny, CreateOptionSearchAny, u"Error creating OptionSearchAny!"},
     {&AppWindows::OptionSearchExact, CreateOptionSearchExact, u"Error creating OptionSearchExact!"},
     {&AppWindows::OptionSearchBooks, CreateOptionSearchBooks, u"Error creating OptionSearchBooks!"},
+    {&AppWindows::OptionWholeWords, CreateOptionWholeWords, u"Error creating OptionWholeWords!"},
+    {&AppWindows::OptionYoAsYe, CreateOptionYoAsYe, u"Error creating OptionYoAsYe!"},
 };
 
 }  // namespace

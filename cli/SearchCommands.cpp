@@ -112,6 +112,9 @@ class SearchCommand : public ModuleCommand {
         ->default_str("auto")
         ->check(CLI::IsMember({"auto", "always", "never"}));
     command.add_flag("--count", countOnly_, "Print only the number of result lines");
+    command.add_flag("--whole-words", options_.wholeWords,
+                     "Check \"Whole words only\": a match begins and ends at a word boundary");
+    command.add_flag("--yo-as-ye", options_.yoAsYe, "Check \"\u0451 as \u0435\": \u0451 and \u0401 match \u0435");
     ModuleCommand::AddArguments(command);
     command.add_option("TEXT", text_, "The search text (UTF-8)")->required();
   }
@@ -133,6 +136,8 @@ class SearchCommand : public ModuleCommand {
                                      : app.OptionSearchAll;
     plat::TapButton(option);
     if (range) plat::TapButton(app.OptionSearchBooks);
+    if (options_.wholeWords) plat::TapButton(app.OptionWholeWords);
+    if (options_.yoAsYe) plat::TapButton(app.OptionYoAsYe);
     session.RunQueue();
 
     ShowTab(session, kSearchPage);
@@ -226,7 +231,7 @@ class SearchCommand : public ModuleCommand {
     const ColorWhen when =
         color_.empty() ? ColorWhen::Never : ParseColorWhen(color_).value_or(ColorWhen::Never);
     std::unique_ptr<WordMatcher> matcher;
-    if (ColorWanted(when)) matcher = MakeWordMatcher(FromUtf8(text_), Mode(), {});
+    if (ColorWanted(when)) matcher = MakeWordMatcher(FromUtf8(text_), Mode(), options_);
     for (const std::u16string& line : results) {
       const std::u16string text = lookup.ResultText(searched, line).value_or(u"");
       const std::vector<TextRange> marks =
@@ -243,6 +248,7 @@ class SearchCommand : public ModuleCommand {
   bool withText_ = false;
   bool countOnly_ = false;
   std::string color_;
+  MatchOptions options_;
 };
 
 class JumpCommand : public ModuleCommand {

@@ -36,16 +36,17 @@ void ShowPage() {
     case kReadingPage:
       Show({a.SourceList, a.BookList, a.ChapterList, a.View});
       Hide({a.SearchEntry, a.SearchList, a.SearchButton, a.OptionSearchAll, a.OptionSearchAny,
-            a.OptionSearchExact, a.OptionSearchBooks});
+            a.OptionSearchExact, a.OptionSearchBooks, a.OptionWholeWords, a.OptionYoAsYe});
       break;
     case kSearchPage:
       Hide({a.SourceList, a.BookList, a.ChapterList, a.View, a.OptionSearchAll, a.OptionSearchAny,
-            a.OptionSearchExact, a.OptionSearchBooks});
+            a.OptionSearchExact, a.OptionSearchBooks, a.OptionWholeWords, a.OptionYoAsYe});
       Show({a.SearchEntry, a.SearchList, a.SearchButton});
       break;
     case kOptionsPage:
       Hide({a.SourceList, a.BookList, a.ChapterList, a.View, a.SearchEntry, a.SearchList, a.SearchButton});
-      Show({a.OptionSearchAll, a.OptionSearchAny, a.OptionSearchExact, a.OptionSearchBooks});
+      Show({a.OptionSearchAll, a.OptionSearchAny, a.OptionSearchExact, a.OptionSearchBooks, a.OptionWholeWords,
+            a.OptionYoAsYe});
       break;
     default:  // no tab selected
       break;

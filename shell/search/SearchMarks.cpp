@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "library/RecordResets.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/TextMarks.h"
 #include "platform/ui/Window.h"
-#include "search/WordMatcher.h"
 #include "shell/AppWindows.h"
 
 namespace lct {
@@ -30,11 +30,13 @@ void SetViewMarks(const std::vector<plat::CHARRANGE>& ranges) {
                      reinterpret_cast<plat::LPARAM>(ranges.data()));
 }
 
+void ResetSearchMarks() { gLastSearch.reset(); }
+
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetSearchMarks);
+
 }  // namespace
 
-void RememberSearch(std::u16string_view entry, int mode, MatchOptions options) {
-  gLastSearch = MakeWordMatcher(entry, mode, options);
-}
+void RememberSearch(std::unique_ptr<LineMatcher> search) { gLastSearch = std::move(search); }
 
 void ForgetSearch() {
   if (!gLastSearch) return;
@@ -53,10 +55,6 @@ void MarkSearchInView() {
 
 void ShowNextMarkInView(bool forward) {
   plat::SendMessageW(App().View, plat::EM_SHOWNEXTMARK, forward ? 1 : 0, 0);
-}
-
-void ResetSearchMarks() {
-  gLastSearch.reset();
 }
 
 }  // namespace lct

@@ -6,21 +6,19 @@
 // and with it the marks; a changed search text forgets the search.
 #pragma once
 
-#include <string_view>
+#include <memory>
 
 #include "search/LineMatcher.h"
 
 namespace lct {
 
-// Called as a search starts, with the text of SearchEntry.
-void RememberSearch(std::u16string_view entry, int mode, MatchOptions options);
+// Called as a search ends, with the matcher of what it looked for.
+void RememberSearch(std::unique_ptr<LineMatcher> search);
 // The search text changed: the marks shown go, and no later jump marks.
 void ForgetSearch();
 // Marks the remembered search's matches in View (nothing when none is).
 void MarkSearchInView();
 // F3, Shift+F3: the next or previous mark's line first in View.
 void ShowNextMarkInView(bool forward);
-
-void ResetSearchMarks();
 
 }  // namespace lct
