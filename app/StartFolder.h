@@ -25,4 +25,10 @@ StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& de
 // Back to the program's own folder.
 void UseProgramFolder();
 
+// The start-up scan: a folder a front end was told (UseStartFolder), else
+// the working folder saved by the last run while it is still a folder
+// (which stays the working folder), else the program's own folder. Returns
+// the number of module folders found.
+int ScanStartFolder();
+
 }  // namespace lct

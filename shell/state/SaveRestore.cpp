@@ -6,8 +6,11 @@
 #include "shell/AppWindows.h"
 #include "shell/reading/ChapterSelection.h"
 #include "shell/reading/ListHandlers.h"
+#include "library/Limits.h"
+#include "shell/library/ListOperations.h"
 #include "shell/search/SearchOptions.h"
 #include "shell/state/SavedState.h"
+#include "shell/state/WorkingFolder.h"
 
 namespace lct {
 
@@ -34,6 +37,35 @@ void Select(HWND list, DWORD index) {
   SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(signedIndex), 0);
 }
 
+bool IsChecked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// The module folder of a SourceList item: empty for a group header, none
+// for an index that names no item.
+std::optional<std::u16string> FolderOf(int index) {
+  const auto count = static_cast<int>(SendMessageW(App().SourceList, CB_GETCOUNT, 0, 0));
+  if (index < 0 || index >= count) return std::nullopt;
+  char16_t path[kTextUnits] = {};
+  GetSourcePath(index, path);
+  return std::u16string(path);
+}
+
+// The item to select: the saved index when its folder is the saved one,
+// else the item of that folder, else none. A store of an earlier run that
+// kept no folder selects the index as it always did.
+std::optional<int> SourceToRestore(DWORD saved, const std::optional<std::u16string>& path) {
+  const auto index = static_cast<int>(static_cast<LONG>(saved));
+  if (!path) return index;
+  if (FolderOf(index) == *path) return index;
+  if (path->empty()) return std::nullopt;
+  const auto count = static_cast<int>(SendMessageW(App().SourceList, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    if (FolderOf(i) == *path) return i;
+  }
+  return std::nullopt;
+}
+
+constexpr DWORD kOptionChecked = 1;
+
 }  // namespace
 
 void RestoreSavedState(HWND mainWindow) {
@@ -42,6 +74,7 @@ void RestoreSavedState(HWND mainWindow) {
   DWORD chapter = 0;
   DWORD searchMode = 0;
   LoadState(&source, &book, &chapter, &searchMode);
+  const SavedAdditions additions = LoadAdditions();
 
   // Handled by the loop once creation is over, so the option buttons take
   // their saved states after the restored chapter is shown. OptionSearchAll
@@ -54,11 +87,16 @@ void RestoreSavedState(HWND mainWindow) {
   }
   if ((searchMode >> kSavedRangeCheckShift) == kRangeChecked)
     PostCommand(mainWindow, IDC_OPTSEARCHBOOKS);
+  if (additions.wholeWords == kOptionChecked) PostCommand(mainWindow, IDC_OPTWHOLEWORDS);
+  if (additions.yoAsYe == kOptionChecked) PostCommand(mainWindow, IDC_OPTYOASYE);
 
-  // Each handler fills the next list; none of them posts anything.
+  // Each handler fills the next list; none of them posts anything. The
+  // book and chapter are restored only into the module they were saved in.
   const AppWindows& app = App();
-  Select(app.SourceList, source);
+  const std::optional<int> restored = SourceToRestore(source, additions.sourcePath);
+  Select(app.SourceList, static_cast<DWORD>(restored.value_or(-1)));
   OnSourceSelected(mainWindow, false);
+  if (!restored) return;
   Select(app.BookList, book);
   OnBookSelected(mainWindow, false);
   Select(app.ChapterList, chapter);
@@ -74,6 +112,15 @@ void SaveCurrentState() {
       static_cast<DWORD>(SendMessageW(app.OptionSearchBooks, BM_GETCHECK, 0, 0));
   const auto mode = static_cast<DWORD>(GetSearchMode());
   SaveState(source, book, chapter, PackSearchMode(rangeCheck, mode));
+
+  SavedAdditions additions;
+  char16_t path[kTextUnits] = {};
+  GetSourcePath(static_cast<int>(static_cast<LONG>(source)), path);
+  additions.sourcePath = path;
+  additions.folder = WorkingFolder();
+  additions.wholeWords = IsChecked(app.OptionWholeWords) ? kOptionChecked : 0;
+  additions.yoAsYe = IsChecked(app.OptionYoAsYe) ? kOptionChecked : 0;
+  SaveAdditions(additions);
 }
 
 }  // namespace lct

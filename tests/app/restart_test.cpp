@@ -91,9 +91,10 @@ TEST_F(RestartTest, AnyWordWithoutTheRangeIsSavedAsOne) {
   });
 }
 
-// The folder chosen in one run is not kept: the next start looks below
-// the program's folder again, and the saved index names what is there now.
-TEST_F(RestartTest, TheChosenFolderIsNotKept) {
+// The folder chosen in one run is kept: the next start looks below it
+// again (it was the program's folder before the working folder was saved),
+// and the saved index names the module it named.
+TEST_F(RestartTest, TheChosenFolderIsKept) {
   WriteThreeModules();
   WriteFile("Card/Texts/Alpha/lectcat.ini", "BibleName = Alpha\r\nBible = Y\r\n");
   Run([] {
@@ -114,13 +115,11 @@ TEST_F(RestartTest, TheChosenFolderIsNotKept) {
   });
   EXPECT_EQ(Stored(u"source"), 1u);
   Run([] {
-    EXPECT_EQ(Items(App().SourceList),
-              (std::vector<std::u16string>{lct::kHeaderBible, u"Test Bible", lct::kHeaderOtherBooks,
-                                           u"Other Book", lct::kHeaderCommentaries, u"Notes"}));
-    EXPECT_EQ(SelectedText(App().SourceList), u"Test Bible");
+    EXPECT_EQ(Items(App().SourceList), (std::vector<std::u16string>{lct::kHeaderBible, u"Alpha",
+                                                                    lct::kHeaderOtherBooks, lct::kHeaderCommentaries}));
+    EXPECT_EQ(SelectedText(App().SourceList), u"Alpha");
     // Alpha has no books, so no book was selected when the first run ended.
-    EXPECT_EQ(Items(App().BookList), (std::vector<std::u16string>{u"Genesis", u"Exodus"}));
-    EXPECT_EQ(Selection(App().BookList), -1);
+    EXPECT_TRUE(Items(App().BookList).empty());
     EXPECT_EQ(ViewText(), u"");
   });
 }
