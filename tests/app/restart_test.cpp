@@ -16,36 +16,7 @@ namespace {
 
 using namespace plat;
 
-class RestartTest : public AppTest {
- protected:
-  // One run of WinMain: `taps` while the loop waits, then Exit.
-  static void Run(const std::function<void()>& taps) {
-    QueueScriptedAction([taps] {
-      taps();
-      EXPECT_TRUE(ChooseMenuCommand(App().CommandBar, lct::IDM_EXIT));
-    });
-    EXPECT_EQ(lct::WinMain(lct::ProgramModule()), 0);
-    EXPECT_EQ(ScriptedActionsLeft(), 0u);
-    Reset();
-  }
-
-  static void Tap(HWND control) {
-    const int page = control == App().OptionSearchExact || control == App().OptionSearchAny ||
-                             control == App().OptionSearchAll || control == App().OptionSearchBooks
-                         ? lct::kOptionsPage
-                         : lct::kReadingPage;
-    TapTab(App().Tabs, page);
-    EXPECT_TRUE(TapButton(control));
-    lct::RunQueueEmpty();
-  }
-  static void Pick(HWND list, int index) {
-    TapTab(App().Tabs, lct::kReadingPage);
-    EXPECT_TRUE(TapComboItem(list, index));
-    lct::RunQueueEmpty();
-  }
-
-  static std::optional<DWORD> Stored(const char16_t* name) { return lct::test::StoredDword(name); }
-};
+using RestartTest = RunsTest;
 
 TEST_F(RestartTest, ExactPhraseAndTheRangeComeBackWithTheChapter) {
   WriteThreeModules();

@@ -14,19 +14,24 @@ namespace {
 // Chapter 2 shows as: CR LF "2" CR LF CR LF "  1 Свет и светильник." CR LF CR
 // LF "  2 Ещё свет, и тьма." CR LF CR LF "  3 Бог увидел свет."
 constexpr const char* kBook =
-    "<h4>1</h4>\n<p>1 Начало.\n<h4>2</h4>\n<p>1 Свет и светильник.\n<p>2 Ещё свет, и тьма.\n<p>3 Бог увидел "
+    "<h4>1</h4>\n<p>1 Начало.\n<h4>2</h4>\n<p>1 Свет и светильник.\n<p>2 Ещё свет, и тьма.\n<p>3 "
+    "Бог увидел "
     "свет.\n";
 
 class SearchMarksTest : public SearchTest {
  protected:
   void SetUp() override {
     SearchTest::SetUp();
-    WriteCatalogue("ChapterSign=<h4>\nVerseSign=<p>\nPathName=b.htm\nFullName=Книга\nShortName=К\nChapterQty=2\n");
+    WriteCatalogue(
+        "ChapterSign=<h4>\nVerseSign=<p>\nPathName=b.htm\nFullName=Книга\nShortName=К\nChapterQty="
+        "2\n");
     WriteBook("b.htm", kBook);
     OpenModule();
   }
 
-  static plat::TextViewModel& View() { return *plat::GetModel<plat::TextViewModel>(lct::App().View); }
+  static plat::TextViewModel& View() {
+    return *plat::GetModel<plat::TextViewModel>(lct::App().View);
+  }
 
   // The marked runs as the texts they cover.
   static std::vector<std::u16string> Marked() {
@@ -54,9 +59,18 @@ struct MarksCase {
 
 const MarksCase kMarksCases[] = {
     // Inside words too; "свет" and the "и" right after it join.
-    {"AllWords", lct::SearchAllWords, false, false, "свет и",
+    {"AllWords",
+     lct::SearchAllWords,
+     false,
+     false,
+     "свет и",
      {"Свет", "и", "свети", "и", "свет", "и", "и", "свет"}},
-    {"AnyWordWholeWords", lct::SearchAnyWord, true, false, "свет тьма", {"Свет", "свет", "тьма", "свет"}},
+    {"AnyWordWholeWords",
+     lct::SearchAnyWord,
+     true,
+     false,
+     "свет тьма",
+     {"Свет", "свет", "тьма", "свет"}},
     {"ExactPhrase", lct::SearchExactPhrase, false, false, "увидел свет", {"увидел свет"}},
     {"YoAsYe", lct::SearchAllWords, false, true, "еще", {"Ещё"}},
     {"YoWithoutTheOption", lct::SearchAllWords, false, false, "ещё", {"Ещё"}},
