@@ -43,7 +43,15 @@ class OwningTextDisplay : public Fl_Text_Display {
     scaleFactor_ = scaleFactor;
   }
   std::function<void()> onMarkArrow;
-  int TopLine() const { return get_absolute_top_line_number(); }
+  // The first line shown, from 0, wrapped lines counted.
+  int TopLine() const { return mTopLineNum - 1; }
+  // The arrow's place from the widget's corner.
+  Box ArrowInWidget() const {
+    Box arrow = ArrowPlace();
+    arrow.x -= x();
+    arrow.y -= y();
+    return arrow;
+  }
   // The shown line that holds the byte, from 0, with wrapped lines counted.
   int LineOfByte(int byte) const { return count_lines(0, byte, true); }
 
@@ -135,6 +143,11 @@ class TextView : public View {
         .Int("size", display_->textsize())
         .Int("marks", static_cast<int>(marks_.size()))
         .Int("top", display_->TopLine());
+    if (!marks_.empty()) {
+      const Box widget = ScreenPlaceOf(*display_);
+      const Box arrow = display_->ArrowInWidget();
+      line.Place("arrow", {widget.x + arrow.x, widget.y + arrow.y, arrow.w, arrow.h});
+    }
     std::free(shown);
   }
 
@@ -188,14 +201,16 @@ class TextView : public View {
   void SyncMarks(const TextMarks& marks) {
     std::vector<MarkBytes> bytes;
     for (const TextMarks::Run& run : marks.runs) {
-      bytes.push_back({static_cast<int>(image_.ToByte(run.begin)), static_cast<int>(image_.ToByte(run.end))});
+      bytes.push_back(
+          {static_cast<int>(image_.ToByte(run.begin)), static_cast<int>(image_.ToByte(run.end))});
     }
     marks_ = bytes;
     display_->SetMarks(std::move(bytes), GetScale().Factor());
     if (marks.scrolls == shownScrolls_) return;
     shownScrolls_ = marks.scrolls;
     if (marks.shown >= 0 && static_cast<std::size_t>(marks.shown) < marks_.size()) {
-      display_->scroll(display_->LineOfByte(marks_[static_cast<std::size_t>(marks.shown)].begin) + 1, 0);
+      display_->scroll(
+          display_->LineOfByte(marks_[static_cast<std::size_t>(marks.shown)].begin) + 1, 0);
     }
   }
 
