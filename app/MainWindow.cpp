@@ -4,6 +4,7 @@
 #include "app/AboutBox.h"
 #include "app/Controls.h"
 #include "app/MainWindowInternal.h"
+#include "app/StartFolder.h"
 #include "app/base/AppWindows.h"
 #include "app/base/Progress.h"
 #include "library/Discovery.h"
@@ -76,7 +77,10 @@ void OnCreate(HWND window) {
 
   OpenProgress(kStartUpSteps);
   // The progress window stays open behind the message box.
-  if (ScanProgramFolder() == 0) MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
+  if (ScanProgramFolder() == 0) {
+    NoticeNoModules();
+    MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
+  }
   ShowWindow(window, SW_SHOW);
   RestoreSavedState(window);
 }

@@ -12,7 +12,7 @@ namespace lct {
 
 enum class StartFolderResult {
   Ok,
-  Missing,        // nothing at that path
+  Missing,  // nothing at that path
   NotAFolder,
   OutsideDevice,  // not below the device's root
 };
@@ -24,5 +24,10 @@ StartFolderResult UseStartFolder(std::string_view hostFolder);
 StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& devicePath);
 // Back to the program's own folder.
 void UseProgramFolder();
+
+// What the start-up does beside its message box when the scan finds no
+// module; a front end that can tell the user more sets it (nullptr: nothing).
+void SetNoModulesNotice(void (*notice)());
+void NoticeNoModules();
 
 }  // namespace lct
