@@ -23,8 +23,7 @@ void (*gNoModulesNotice)() = nullptr;
 StartFolderResult UseStartFolder(std::string_view hostFolder) {
   std::u16string device;
   const StartFolderResult result = DeviceFolderOf(hostFolder, device);
-  if (result == StartFolderResult::Ok)
-    plat::SetModuleFileNameOverride(device + std::u16string(kProgramFileName));
+  if (result == StartFolderResult::Ok) plat::SetModuleFileNameOverride(device + std::u16string(kProgramFileName));
   return result;
 }
 
@@ -36,20 +35,15 @@ StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& de
   if (!std::filesystem::is_directory(status)) return StartFolderResult::NotAFolder;
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);
   if (error) return StartFolderResult::Missing;
-  std::optional<std::u16string> device =
-      plat::HostToDevicePath(absolute.lexically_normal().string());
+  std::optional<std::u16string> device = plat::HostToDevicePath(absolute.lexically_normal().string());
   if (!device) return StartFolderResult::OutsideDevice;
   devicePath = std::move(*device);
   return StartFolderResult::Ok;
 }
 
-void UseProgramFolder() {
-  plat::SetModuleFileNameOverride(u"");
-}
+void UseProgramFolder() { plat::SetModuleFileNameOverride(u""); }
 
-void SetNoModulesNotice(void (*notice)()) {
-  gNoModulesNotice = notice;
-}
+void SetNoModulesNotice(void (*notice)()) { gNoModulesNotice = notice; }
 
 void NoticeNoModules() {
   if (gNoModulesNotice != nullptr) gNoModulesNotice();

@@ -12,7 +12,7 @@ namespace lct {
 
 enum class StartFolderResult {
   Ok,
-  Missing,  // nothing at that path
+  Missing,        // nothing at that path
   NotAFolder,
   OutsideDevice,  // not below the device's root
 };

@@ -41,9 +41,7 @@ std::optional<std::u16string> ProgramDevicePath() {
 
 }  // namespace
 
-void SetModuleFileNameOverride(std::u16string devicePath) {
-  Override() = std::move(devicePath);
-}
+void SetModuleFileNameOverride(std::u16string devicePath) { Override() = std::move(devicePath); }
 
 bool UseUserDataFolderWhenInstalled(std::string_view dataName, std::string_view buildTreeMarker,
                                     std::string_view hostProgramPath) {

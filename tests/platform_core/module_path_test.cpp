@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <array>
@@ -29,8 +30,7 @@ TEST_F(ModulePathTest, ProgramFileAsDevicePath) {
   ASSERT_TRUE(SetDeviceRoot(exe.parent_path().parent_path().string()));
   std::array<WCHAR, 1024> path{};
   DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-  const std::u16string expected =
-      u"\\" + exe.parent_path().filename().u16string() + u"\\" + exe.filename().u16string();
+  const std::u16string expected = u"\\" + exe.parent_path().filename().u16string() + u"\\" + exe.filename().u16string();
   EXPECT_EQ(std::u16string(path.data()), expected);
   EXPECT_EQ(length, expected.size());
 
