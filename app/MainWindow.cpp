@@ -7,6 +7,7 @@
 #include "app/ReadingControls.h"
 #include "app/SearchControls.h"
 #include "app/MainWindowInternal.h"
+#include "app/StartFolder.h"
 #include "library/RecordResets.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Shell.h"
@@ -85,7 +86,10 @@ void OnCreate(HWND window) {
 
   OpenProgress(kStartUpSteps);
   // The progress window stays open behind the message box.
-  if (ScanProgramFolder() == 0) MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
+  if (ScanProgramFolder() == 0) {
+    NoticeNoModules();
+    MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
+  }
   ShowWindow(window, SW_SHOW);
   RestoreSavedState(window);
 }

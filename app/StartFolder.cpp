@@ -17,6 +17,8 @@ namespace {
 // folder is ever used.
 constexpr std::u16string_view kProgramFileName = u"\\lectaria.exe";
 
+void (*gNoModulesNotice)() = nullptr;
+
 }  // namespace
 
 StartFolderResult UseStartFolder(std::string_view hostFolder) {
@@ -41,6 +43,12 @@ StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& de
 }
 
 void UseProgramFolder() { plat::SetModuleFileNameOverride(u""); }
+
+void SetNoModulesNotice(void (*notice)()) { gNoModulesNotice = notice; }
+
+void NoticeNoModules() {
+  if (gNoModulesNotice != nullptr) gNoModulesNotice();
+}
 
 namespace {
 [[maybe_unused]] const bool kResetRegistered = RegisterReset(&UseProgramFolder);

@@ -5,17 +5,16 @@
 #include <cstdio>
 #include <string>
 
+#include "LectariaVersion.h"
 #include "cli/Command.h"
 #include "platform/core/CodePage.h"
 
 namespace {
 
-constexpr const char* kVersion = "lectaria-cli 1.0b1";
-
 // Every command, and the program itself, takes these.
 void AddCommonOptions(CLI::App& app, unsigned& codePage) {
   app.add_option("--codepage", codePage, "ANSI code page of the modules (default 1251)");
-  app.set_version_flag("--version", kVersion);
+  app.set_version_flag("--version", std::string("lectaria-cli ") + lct::kLectariaVersion);
 }
 
 }  // namespace
