@@ -8,6 +8,7 @@
 #include "app/StartFolder.h"
 #include "app/program/ProgramScreen.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/Registry.h"
 #include "resources/AppResources.h"
 
 namespace {
@@ -85,5 +86,12 @@ int main(int argc, char** argv) {
 
   const plat::HINSTANCE instance = lct::ProgramModule();
   lct::RegisterAppResources(instance);
-  return lct::WinMain(instance);
+  const int status = lct::WinMain(instance);
+  // The position was saved as the main window closed; a save that could not
+  // reach the disk is tried once more here, and told when it fails again.
+  if (plat::RegFlushKey(plat::HKEY_CURRENT_USER) != plat::ERROR_SUCCESS) {
+    std::fprintf(stderr, "lectaria: the reading position could not be saved to %s\n",
+                 plat::RegistryFilePath().c_str());
+  }
+  return status;
 }
