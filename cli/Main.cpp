@@ -22,8 +22,7 @@ void AddCommonOptions(CLI::App& app, unsigned& codePage) {
 int main(int argc, char** argv) {
   using namespace lct::cli;
   // A reader that stops early (a pipe into head) must not kill the program
-  // before its session has removed its temporary folder; the write fails
-  // instead and the command ends as usual.
+  // halfway; the write fails instead and the command ends as usual.
   std::signal(SIGPIPE, SIG_IGN);
   CLI::App app{"Lectaria headless: lists modules, books and chapters, shows chapters and searches as the reader does.",
                "lectaria-cli"};

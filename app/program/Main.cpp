@@ -14,6 +14,7 @@
 #include "platform/core/DevicePath.h"
 #include "platform/core/Files.h"
 #include "platform/core/ModulePath.h"
+#include "platform/core/Registry.h"
 #include "resources/AppResources.h"
 
 namespace {
@@ -122,5 +123,12 @@ int main(int argc, char** argv) {
   lct::SetNoModulesNotice(SayWhereModulesGo);
   const plat::HINSTANCE instance = lct::ProgramModule();
   lct::RegisterAppResources(instance);
-  return lct::WinMain(instance);
+  const int status = lct::WinMain(instance);
+  // The position was saved as the main window closed; a save that could not
+  // reach the disk is tried once more here, and told when it fails again.
+  if (plat::RegFlushKey(plat::HKEY_CURRENT_USER) != plat::ERROR_SUCCESS) {
+    std::fprintf(stderr, "lectaria: the reading position could not be saved to %s\n",
+                 plat::RegistryFilePath().c_str());
+  }
+  return status;
 }

@@ -93,18 +93,14 @@ void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYT
   value.data = std::move(data);
 }
 
-void RegistryKey::RemoveValue(std::u16string_view name) {
-  std::erase_if(values_, [&](const RegistryValue& v) { return RegistryNamesEqual(v.name, name); });
-  Reindex();
-}
-
 void RegistryKey::Clear() {
   children_.clear();
   values_.clear();
   Reindex();
 }
 
-// Only undoing a failed change removes entries, so rebuilding is rare.
+// Only undoing a key creation that could not be saved removes entries, so
+// rebuilding is rare.
 void RegistryKey::Reindex() {
   childIndex_.clear();
   for (std::size_t i = 0; i < children_.size(); ++i) {

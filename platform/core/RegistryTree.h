@@ -45,7 +45,6 @@ class RegistryKey {
   // Replaces the data of a value of that name, keeping the name's spelling,
   // or adds the value.
   void SetValue(std::u16string_view name, DWORD type, std::vector<BYTE> data);
-  void RemoveValue(std::u16string_view name);
 
   void Clear();
 

@@ -53,10 +53,7 @@ GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
   SetScreenSize(options.width, options.height);
   screen_->Window().OnKey([this](const HardwareKey& key) { OnHardwareKey(key); });
   screen_->Panel().SetListener([this](const PanelInput& input) { OnPanel(input); });
-  screen_->Window().OnClose([this] {
-    HWND main = views_->MainWindow();
-    actions_.Post([main] { PostMessageW(main, WM_CLOSE, 0, 0); });
-  });
+  screen_->Window().OnClose([this] { RequestClose(); });
   SetClipboardListener([](std::u16string_view text) {
     const std::string utf8 = ToUtf8(text);
     Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 1);  // the clipboard
@@ -70,6 +67,14 @@ GuiBackend::~GuiBackend() {
   views_.reset();
   screen_.reset();
   actions_.Clear();
+}
+
+void GuiBackend::RequestClose() {
+  // A message box waits in a loop of its own, which the posted close would
+  // not reach: it goes first, as when its owner is closed.
+  closeRequested_ = true;
+  HWND main = views_->MainWindow();
+  actions_.Post([main] { PostMessageW(main, WM_CLOSE, 0, 0); });
 }
 
 void GuiBackend::RunActions() {
@@ -155,7 +160,8 @@ int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text,
                          messageBox_ = &shown;
                          WriteStateDump();
                          messageBox_ = nullptr;
-                       });
+                       },
+                       [this] { return closeRequested_; });
 }
 
 bool GuiBackend::ShellExecute(const ShellRequest& request) {

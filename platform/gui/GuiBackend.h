@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/CloseSignals.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/MessageBoxView.h"
 #include "platform/gui/PumpPacer.h"
@@ -69,9 +70,14 @@ class GuiBackend : public Backend {
   std::unique_ptr<WindowViews> views_;
   PumpPacer pacer_;
   int pumpDepth_ = 0;
+  bool closeRequested_ = false;
   std::unique_ptr<StateDump> dump_;
   const ShownMessageBox* messageBox_ = nullptr;  // while one is up
+  // Last: its requests reach the views, so it goes first.
+  CloseSignals closeSignals_{[this] { RequestClose(); }};
 
+  // The main window's close, as its close button asks for it.
+  void RequestClose();
   void RunActions();
   void TypeIntoFocus(std::u16string_view text);
   void OnHardwareKey(const HardwareKey& key);

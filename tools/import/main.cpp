@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
   app.add_option("--name", options.name,
                  "the module's name (BibleName); default: the SWORD module's description or "
                  "the USFM folder's name");
-  app.add_flag("--force", options.force, "write into an output folder that is not empty");
+  app.add_flag("--force", options.force, "replace the module in an output folder that is not empty");
   app.add_flag("--list", list, "list the installed SWORD Bible modules and exit");
   app.add_option("SOURCE", source, "SWORD module name or abbreviation (KJV), or the USFM folder");
   app.add_option("OUTDIR", outFolder,

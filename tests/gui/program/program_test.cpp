@@ -355,6 +355,38 @@ TEST_P(ProgramTest, ChangeTheWorkingFolder) {
   Exit(program);
 }
 
+// A logout (SIGHUP) or a `kill` (SIGTERM) closes the program as its close
+// button does, so the place is saved and found at the next start.
+TEST_P(ProgramTest, ASignalToEndSavesThePlace) {
+  const FixtureModule russian = RussianModule();
+  const FixtureBook& second = russian.books[1];
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    {
+      std::unique_ptr<Program> started = Start();
+      Program& program = *started;
+      ASSERT_TRUE(PickItem(program, kSourceList, Utf8(russian.name)));
+      ASSERT_TRUE(WaitChapter(program, russian.books[0].chapters[0][0]));
+      ASSERT_TRUE(PickItem(program, kBookList, Utf8(second.name)));
+      ASSERT_TRUE(WaitChapter(program, second.chapters[0][0]));
+      ASSERT_TRUE(PickItem(program, kChapterList, signal == SIGTERM ? "2" : "1"));
+      program.Process().Signal(signal);
+      const std::optional<int> status = program.WaitExit();
+      ASSERT_TRUE(status.has_value()) << "the program did not end on the signal";
+      EXPECT_EQ(*status, 0) << program.Log();
+    }
+    std::unique_ptr<Program> started = Start();
+    Program& program = *started;
+    const std::u16string& first = second.chapters[signal == SIGTERM ? 1 : 0][0];
+    ASSERT_TRUE(program.WaitFor("the place the signal saved", [&](const ScreenState& state) {
+      return ShownText(state, kSourceList) == Utf8(russian.name) &&
+             ShownText(state, kBookList) == Utf8(second.name) &&
+             Contains(ViewText(state), u"1 " + first);
+    }));
+    Exit(program);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ProgramTest,
                          testing::Values(ScreenConfig{"240x320-scale2", 240, 320, 2},
                                          ScreenConfig{"240x320-scale3", 240, 320, 3},
