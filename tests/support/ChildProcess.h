@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lct::test {
@@ -29,5 +31,8 @@ struct EnvChange {
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                       const std::filesystem::path& scratch, const std::vector<EnvChange>& env = {},
                       bool closedOutput = false);
+
+// The first executable file `name` in the folders of PATH.
+std::optional<std::filesystem::path> FindOnPath(std::string_view name);
 
 }  // namespace lct::test

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "tests/gui/program/Processes.h"
+#include "tests/support/TempDevice.h"
 
 namespace gui_program {
 namespace {
@@ -25,13 +26,8 @@ struct Outcome {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-cmdline-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    folder_ = temp_.path();
+    ASSERT_FALSE(folder_.empty());
   }
 
   // Runs the program with DISPLAY as given (empty: unset).
@@ -66,6 +62,7 @@ class CommandLineTest : public ::testing::Test {
     return outcome;
   }
 
+  lct::test::TempFolder temp_{"lectaria-cmdline"};
   fs::path folder_;
 };
 

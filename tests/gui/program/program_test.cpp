@@ -12,11 +12,13 @@
 #include <stdlib.h>
 
 #include <iostream>
+#include <optional>
 #include <thread>
 
 #include "tests/gui/program/FixtureModules.h"
 #include "tests/gui/program/ProgramDriver.h"
 #include "tests/gui/program/Steps.h"
+#include "tests/support/TempDevice.h"
 
 namespace gui_program {
 namespace {
@@ -44,9 +46,9 @@ class SessionEnvironment : public testing::Environment {
  public:
   explicit SessionEnvironment(Tools tools) { session_.tools = std::move(tools); }
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-gui-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    session_.temporary = pattern;
+    temporary_.emplace("lectaria-gui");
+    session_.temporary = temporary_->path();
+    ASSERT_FALSE(session_.temporary.empty());
     ASSERT_TRUE(WriteDevice(session_.temporary / "device", session_.device));
     std::string error;
     session_.display = XDisplay::Start(session_.tools, kDisplayWidth, kDisplayHeight,
@@ -57,12 +59,12 @@ class SessionEnvironment : public testing::Environment {
   void TearDown() override {
     gSession = nullptr;
     session_.display.reset();  // the server is stopped before its files go
-    std::error_code ignored;
-    fs::remove_all(session_.temporary, ignored);
+    temporary_.reset();
   }
 
  private:
   Session session_;
+  std::optional<lct::test::TempFolder> temporary_;
 };
 
 bool Contains(const std::string& text, const std::u16string& part) {
