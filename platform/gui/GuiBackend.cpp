@@ -4,6 +4,7 @@
 #include <FL/x.H>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/gui/DescribeState.h"
 #include "platform/gui/DesktopShell.h"
@@ -45,7 +46,9 @@ std::string DisplayProblem() {
 }
 
 GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
-    : screen_(std::make_unique<Screen>(options)), fonts_(screen_->GetScale()), pacer_(timing) {
+    : screen_(std::make_unique<Screen>(options)),
+      fonts_(screen_->GetScale()),
+      pacer_(std::move(timing)) {
   Fl::visible_focus(0);  // the handheld shows no focus rectangles
   context_ = std::make_unique<ViewContext>(ViewContext{screen_->GetScale(), fonts_, actions_,
                                                        screen_->Popups(), screen_->PopupBounds()});
@@ -98,7 +101,7 @@ void GuiBackend::WriteStateDump() {
 }
 
 void GuiBackend::PollInput() {
-  const PumpStep step = pacer_.OnPeek(PumpClock::now());
+  const PumpStep step = pacer_.OnPeek(pacer_.Now());
   if (step.poll) {
     Fl::check();
     ReapOpeners();
@@ -115,7 +118,7 @@ void GuiBackend::PollInput() {
 }
 
 bool GuiBackend::WaitForInput() {
-  pacer_.OnIdle(PumpClock::now());
+  pacer_.OnIdle(pacer_.Now());
   PaintNow();
   WriteStateDump();
   if (actions_.Waiting() == 0) {

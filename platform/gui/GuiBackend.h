@@ -36,6 +36,7 @@ class GuiBackend : public Backend {
 
   bool PollsInput() const override { return true; }
   void PollInput() override;
+  PumpClock::time_point Now() const override { return pacer_.Now(); }
   bool WaitForInput() override;
   void RepaintRequested(HWND window) override;
   void WindowCreated(HWND window) override;

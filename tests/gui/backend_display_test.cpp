@@ -267,22 +267,26 @@ TEST_F(BackendTest, DestroyedWindowsLoseTheirViews) {
   EXPECT_EQ(backend_->Views().FrameCount(), 0u);
 }
 
+// A busy program that updates a label and pumps every 100 us of its time.
 TEST_F(BackendTest, BusyPumpPaintsAtTheFrameRateOnly) {
   HWND label = Make(WC_STATICW, 0, 13, u"0");
   Pump();
+  StopClock();
   const int before = backend_->Pacer().Paints();
-  const auto start = gui::PumpClock::now();
+  constexpr int kUpdates = 2000;
+  constexpr auto kStep = std::chrono::microseconds(100);
   MSG msg;
-  int updates = 0;
-  while (gui::PumpClock::now() - start < std::chrono::milliseconds(200)) {
+  for (int update = 0; update < kUpdates; ++update) {
     SetWindowTextW(label, u"Бытие 1");
     UpdateWindow(label);
     PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
-    ++updates;
+    *clock_ += kStep;
   }
   const int paints = backend_->Pacer().Paints() - before;
-  EXPECT_GT(updates, 1000);
-  EXPECT_LE(paints, 14);  // 200 ms at 60 Hz, with room for a slow clock
+  const int frames =
+      static_cast<int>(kUpdates * kStep / gui::kDefaultFrameInterval);  // 200 ms at 60 Hz
+  EXPECT_LE(paints, frames + 1);
+  EXPECT_GE(paints, frames - 1);  // the label is still kept up to date
 }
 
 }  // namespace

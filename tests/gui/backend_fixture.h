@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gui/GuiBackend.h"
@@ -57,7 +58,7 @@ class BackendTest : public ::testing::Test {
     }
     ResetWindowSystem();
     Record() = ParentRecord{};
-    backend_ = std::make_unique<gui::GuiBackend>(gui::ScreenOptions{});
+    backend_ = std::make_unique<gui::GuiBackend>(gui::ScreenOptions{}, Timing());
     SetBackend(backend_.get());
     WNDCLASSW wndClass;
     wndClass.lpfnWndProc = ParentProc;
@@ -69,6 +70,15 @@ class BackendTest : public ::testing::Test {
     ASSERT_NE(parent_, nullptr);
     ShowWindow(parent_, SW_SHOW);
   }
+
+  // The back end paces its pump by the real clock until a test sets the
+  // time itself (StopClock, then moves clock_).
+  gui::PumpTiming Timing() {
+    gui::PumpTiming timing;
+    timing.clock = [this] { return clock_ ? *clock_ : gui::PumpClock::now(); };
+    return timing;
+  }
+  void StopClock() { clock_ = gui::PumpClock::now(); }
 
   void TearDown() override {
     if (backend_) {
@@ -111,6 +121,7 @@ class BackendTest : public ::testing::Test {
 
   std::unique_ptr<gui::GuiBackend> backend_;
   HWND parent_ = nullptr;
+  std::optional<gui::PumpClock::time_point> clock_;
 };
 
 inline LPARAM Text(const char16_t* text) {
