@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/program/Processes.h"
 #include "tests/gui/program/ScreenState.h"
+#include "tests/support/ChildProcess.h"
 
 namespace gui_program {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using lct::test::Child;
+using lct::test::Millis;
 
 // How long one step (a tap and its answer) may take before the test gives up.
 inline constexpr Millis kStepLimit{10000};
@@ -61,7 +64,7 @@ struct RunPaths {
 class Program {
  public:
   Program(const Tools& tools, const XDisplay& display, const RunPaths& paths,
-          const ScreenConfig& screen, const std::vector<std::string>& environment = {});
+          const ScreenConfig& screen, const std::vector<lct::test::EnvChange>& environment = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
