@@ -36,7 +36,7 @@ class GuiBackend : public Backend {
 
   bool PollsInput() const override { return true; }
   void PollInput() override;
-  PumpClock::time_point Now() const override { return pacer_.Now(); }
+  PumpClock::time_point Now() const override;
   bool WaitForInput() override;
   void RepaintRequested(HWND window) override;
   void WindowCreated(HWND window) override;
@@ -71,9 +71,11 @@ class GuiBackend : public Backend {
   PumpPacer pacer_;
   int pumpDepth_ = 0;
   std::unique_ptr<StateDump> dump_;
+  mutable PumpClock::duration holdLead_{};       // how far a hold request ran the clock ahead
   const ShownMessageBox* messageBox_ = nullptr;  // while one is up
 
   void RunActions();
+  void HoldOnChange();
   void TypeIntoFocus(std::u16string_view text);
   void OnHardwareKey(const HardwareKey& key);
   void OnPanel(const PanelInput& input);

@@ -226,6 +226,12 @@ void Program::RequestDump() {
   }
 }
 
+void Program::RequestHold() {
+  if (child_) {
+    child_->Signal(SIGUSR2);
+  }
+}
+
 std::optional<int> Program::WaitExit(Millis limit) {
   return child_ ? child_->Wait(limit) : std::nullopt;
 }

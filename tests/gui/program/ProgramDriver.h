@@ -87,6 +87,10 @@ class Program {
   bool Shot(const std::string& name);
   // Asks for a dump at once, as the program is busy (SIGUSR1).
   void RequestDump();
+  // Asks the program to stop itself at the next change on its screen while
+  // it is busy, dump written (SIGUSR2); Process().WaitStopped sees it, and
+  // SIGCONT lets it go on.
+  void RequestHold();
   std::optional<int> WaitExit(Millis limit = kStepLimit);
   Child& Process() { return *child_; }
   const ScreenConfig& Screen() const { return screen_; }
