@@ -229,8 +229,8 @@ TEST_F(BackendTest, ProgressBarFollowsItsModel) {
 TEST_F(BackendTest, StaticTakesItsColoursFromTheParent) {
   HWND label = Make(WC_STATICW, SS_NOTIFY, 13, u"mail@example.org");
   HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-  Record().hook = [white](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
-    if (message != WM_CTLCOLORSTATIC) {
+  Record().hook = [white](const Note& note, WPARAM wParam, LPARAM) -> LRESULT {
+    if (note.message != WM_CTLCOLORSTATIC) {
       return 0;
     }
     SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 255));
