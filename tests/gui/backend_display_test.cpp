@@ -171,17 +171,9 @@ TEST_F(BackendTest, SipShowsAndHidesThePanel) {
 
 TEST_F(BackendTest, TreeShowsItsItemsWhole) {
   HWND tree = Make(WC_TREEVIEWW, TVS_HASBUTTONS, 10, u"", 10, 10, 200, 200);
-  TVINSERTSTRUCTW insert;
-  insert.hParent = TVI_ROOT;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_CHILDREN;
-  insert.item.cChildren = 1;
-  insert.item.pszText = const_cast<LPWSTR>(u"Тексты 1/2");
-  auto* first = reinterpret_cast<HTREEITEM>(
-      SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  HTREEITEM first = AddFolderItem(tree, u"Тексты 1/2");
   ASSERT_NE(first, nullptr);
-  insert.item.pszText = const_cast<LPWSTR>(u"Card");
-  SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+  AddFolderItem(tree, u"Card");
   Pump();
   auto* widget = WidgetOf<Fl_Tree>(tree);
   ASSERT_NE(widget, nullptr);

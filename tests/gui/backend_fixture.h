@@ -68,6 +68,19 @@ class BackendTest : public lct::test::ControlFixture {
     backend_->PaintNow();
   }
 
+  // A top-level tree item that shows an open button, as a folder's does
+  // before its children are asked for.
+  static HTREEITEM AddFolderItem(HWND tree, const char16_t* text) {
+    TVINSERTSTRUCTW insert;
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_CHILDREN;
+    insert.item.cChildren = 1;
+    insert.item.pszText = const_cast<LPWSTR>(text);
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  }
+
   template <class W>
   W* WidgetOf(HWND window) {
     gui::View* view = backend_->Views().ViewOf(window);
