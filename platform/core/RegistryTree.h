@@ -60,7 +60,6 @@ class RegistryKey {
 
 // Names compare ignoring letter case, as the handheld's registry does.
 bool RegistryNamesEqual(std::u16string_view a, std::u16string_view b);
-std::u16string FoldRegistryName(std::u16string_view name);
 
 // A key name: 1 to kMaxRegistryKeyNameLength units, no backslash (the path
 // separator), no control character, no lone surrogate.

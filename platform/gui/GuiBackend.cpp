@@ -4,6 +4,7 @@
 #include <FL/x.H>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/gui/DescribeState.h"
 #include "platform/gui/DesktopShell.h"
@@ -45,7 +46,9 @@ std::string DisplayProblem() {
 }
 
 GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
-    : screen_(std::make_unique<Screen>(options)), fonts_(screen_->GetScale()), pacer_(timing) {
+    : screen_(std::make_unique<Screen>(options)),
+      fonts_(screen_->GetScale()),
+      pacer_(std::move(timing)) {
   Fl::visible_focus(0);  // the handheld shows no focus rectangles
   context_ = std::make_unique<ViewContext>(ViewContext{screen_->GetScale(), fonts_, actions_,
                                                        screen_->Popups(), screen_->PopupBounds()});
@@ -102,8 +105,34 @@ void GuiBackend::WriteStateDump() {
   }
 }
 
+PumpClock::time_point GuiBackend::Now() const {
+  // While a hold is asked for, every read of the clock is a frame later, so
+  // each look at the clock polls and paints and the hold comes at the first
+  // change on the screen, however fast the program is.
+  if (dump_ && StateDump::HoldRequested()) {
+    holdLead_ += kDefaultFrameInterval;
+  }
+  return pacer_.Now() + holdLead_;
+}
+
+void GuiBackend::HoldOnChange() {
+  // The X server asks for the drawing of a window it has just mapped
+  // (Expose) only once it took the request: settle that first, so the held
+  // screen shows what the dump says.
+  PaintNow();
+  XSync(fl_display, False);
+  Fl::check();
+  PaintNow();
+  XSync(fl_display, False);
+  const int writes = dump_->Writes();
+  WriteStateDump();
+  if (dump_->Writes() > writes) {
+    StateDump::Hold();
+  }
+}
+
 void GuiBackend::PollInput() {
-  const PumpStep step = pacer_.OnPeek(PumpClock::now());
+  const PumpStep step = pacer_.OnPeek(Now());
   if (step.poll) {
     Fl::check();
     ReapOpeners();
@@ -117,10 +146,13 @@ void GuiBackend::PollInput() {
     PaintNow();
     WriteStateDump();
   }
+  if (dump_ && StateDump::HoldRequested()) {
+    HoldOnChange();
+  }
 }
 
 bool GuiBackend::WaitForInput() {
-  pacer_.OnIdle(PumpClock::now());
+  pacer_.OnIdle(Now());
   PaintNow();
   WriteStateDump();
   if (actions_.Waiting() == 0) {

@@ -37,6 +37,7 @@ class GuiBackend : public Backend {
 
   bool PollsInput() const override { return true; }
   void PollInput() override;
+  PumpClock::time_point Now() const override;
   bool WaitForInput() override;
   void RepaintRequested(HWND window) override;
   void WindowCreated(HWND window) override;
@@ -72,6 +73,7 @@ class GuiBackend : public Backend {
   int pumpDepth_ = 0;
   bool closeRequested_ = false;
   std::unique_ptr<StateDump> dump_;
+  mutable PumpClock::duration holdLead_{};       // how far a hold request ran the clock ahead
   const ShownMessageBox* messageBox_ = nullptr;  // while one is up
   // Last: its requests reach the views, so it goes first.
   CloseSignals closeSignals_{[this] { RequestClose(); }};
@@ -79,6 +81,7 @@ class GuiBackend : public Backend {
   // The main window's close, as its close button asks for it.
   void RequestClose();
   void RunActions();
+  void HoldOnChange();
   void TypeIntoFocus(std::u16string_view text);
   void OnHardwareKey(const HardwareKey& key);
   void OnPanel(const PanelInput& input);
