@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DesktopKeys.h"
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
 #include "app/program/ProgramScreen.h"
@@ -85,5 +86,6 @@ int main(int argc, char** argv) {
 
   const plat::HINSTANCE instance = lct::ProgramModule();
   lct::RegisterAppResources(instance);
+  lct::InstallDesktopKeys();
   return lct::WinMain(instance);
 }
