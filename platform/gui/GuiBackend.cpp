@@ -7,10 +7,12 @@
 
 #include "platform/gui/DescribeState.h"
 #include "platform/gui/DesktopShell.h"
+#include "platform/gui/KeyMap.h"
 #include "platform/gui/LabelText.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 
@@ -21,7 +23,6 @@ namespace {
 // How long an idle wait sleeps at most before the loop looks again.
 constexpr double kIdleWaitSeconds = 0.5;
 constexpr char16_t kBackspace = u'\b';
-constexpr char16_t kReturn = u'\r';
 
 }  // namespace
 
@@ -184,26 +185,30 @@ void GuiBackend::OnPanel(const PanelInput& input) {
       TypeIntoFocus(std::u16string(1, kBackspace));
       break;
     case PanelInput::Kind::kEnter:
-      TypeIntoFocus(std::u16string(1, kReturn));
+      // A key press, so Enter in the search box searches as the desktop's does.
+      actions_.Post([] { PressKey(VK_RETURN); });
       break;
   }
 }
 
 void GuiBackend::OnHardwareKey(const HardwareKey& key) {
-  const bool command = (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != 0;
-  if (command) {
-    if (Fl::event_key() == 'v' && (Fl::event_state() & FL_CTRL) != 0) {
-      Fl::paste(screen_->Window(), 1);  // comes back as FL_PASTE, typed below
-    }
+  if (key.key == 0) {  // pasted text
+    TypeIntoFocus(key.text);
     return;
   }
-  if (key.key == FL_BackSpace) {
-    TypeIntoFocus(std::u16string(1, kBackspace));
-  } else if (key.key == FL_Enter || key.key == FL_KP_Enter) {
-    TypeIntoFocus(std::u16string(1, kReturn));
-  } else if (!key.text.empty() && key.text.front() >= u' ') {
-    TypeIntoFocus(key.text);
+  const PlatformKey pressed = MapFltkKey(key.key, key.state, key.text);
+  if (pressed.modifiers == kKeyControl && pressed.virtualKey == 'V') {
+    Fl::paste(screen_->Window(), 1);  // comes back as FL_PASTE, typed above
+    return;
   }
+  if (pressed.virtualKey == 0 && pressed.character == 0) {
+    return;
+  }
+  if (pressed.character != 0 && key.text.size() > 1) {
+    TypeIntoFocus(key.text);  // composed text of several units
+    return;
+  }
+  actions_.Post([pressed] { PressKey(pressed.virtualKey, pressed.modifiers, pressed.character); });
 }
 
 }  // namespace plat::gui
