@@ -9,6 +9,7 @@
 #include "platform/gui/DesktopShell.h"
 #include "platform/gui/KeyMap.h"
 #include "platform/gui/LabelText.h"
+#include "platform/gui/WindowIcon.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
@@ -135,6 +136,13 @@ void GuiBackend::RepaintRequested(HWND window) {
 void GuiBackend::WindowCreated(HWND window) {
   views_->MarkDirty(window);
   pacer_.RequestPaint();
+  // The first top-level window whose class has an icon is the main window:
+  // its icon is the program's.
+  if (!iconSet_ && GetParent(window) == nullptr) {
+    if (auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON))) {
+      iconSet_ = SetWindowIcon(screen_->Window(), icon);
+    }
+  }
 }
 
 void GuiBackend::WindowDestroyed(HWND window) {

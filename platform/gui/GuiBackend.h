@@ -71,6 +71,7 @@ class GuiBackend : public Backend {
   int pumpDepth_ = 0;
   std::unique_ptr<StateDump> dump_;
   const ShownMessageBox* messageBox_ = nullptr;  // while one is up
+  bool iconSet_ = false;
 
   void RunActions();
   void TypeIntoFocus(std::u16string_view text);

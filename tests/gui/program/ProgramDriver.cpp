@@ -178,6 +178,16 @@ bool Program::Tap(const Place& place) {
                   std::to_string(place.CentreX()), std::to_string(place.CentreY()), "click", "1"});
 }
 
+bool Program::Key(const std::string& keys) {
+  if (windowId_ == 0) {
+    ADD_FAILURE() << "no screen window for the keys";
+    return false;
+  }
+  // Focused first: xdotool's --window sends events the toolkit would ignore.
+  return Xdotool({"windowfocus", "--sync", std::to_string(windowId_)}) &&
+         Xdotool({"key", "--clearmodifiers", keys});
+}
+
 bool Program::TapRecord(const Record* record, const std::string& key) {
   if (record == nullptr) {
     ADD_FAILURE() << "nothing to tap";
