@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
                  "Look for modules below FOLDER instead of below the program's own folder");
   app.add_option("--screen", screen.size,
                  "Size of the handheld's screen, WIDTHxHEIGHT (default 240x320)");
-  app.add_option("--scale", screen.scale, "Desktop pixels per screen pixel (default 2)");
+  app.add_option("--scale", screen.scale,
+                 "Desktop pixels per screen pixel (default: the largest that fits the desktop)");
   app.add_option("--codepage", codePage, "ANSI code page of the modules (default 1251)");
   app.add_flag("--headless", headless,
                "Run without a display: the program says it needs one and ends");

@@ -46,6 +46,12 @@ std::string DisplayProblem() {
   return {};
 }
 
+Box DesktopWorkArea() {
+  Box area;
+  Fl::screen_work_area(area.x, area.y, area.w, area.h);
+  return area;
+}
+
 GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
     : screen_(std::make_unique<Screen>(options)), fonts_(screen_->GetScale()), pacer_(timing) {
   Fl::visible_focus(0);  // the handheld shows no focus rectangles

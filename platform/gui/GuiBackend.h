@@ -26,6 +26,8 @@ namespace plat::gui {
 // Why the desktop cannot be used (no DISPLAY, or the display will not
 // open), or empty when it can; the display is then open for FLTK.
 std::string DisplayProblem();
+// The desktop's work area (without its panels), once the display is open.
+Box DesktopWorkArea();
 
 class GuiBackend : public Backend {
  public:

@@ -115,9 +115,12 @@ Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& pa
       "LECTARIA_CODEPAGE=1251"};
   env.insert(env.end(), environment.begin(), environment.end());
   const std::string size = std::to_string(screen_.width) + "x" + std::to_string(screen_.height);
-  child_ = Child::Start({ProgramPath().string(), "--screen", size, "--scale",
-                         std::to_string(screen_.scale), paths_.startFolder.string()},
-                        env, log_.string());
+  std::vector<std::string> argv = {ProgramPath().string(), "--screen", size};
+  if (screen_.scale > 0) {  // 0: the program picks its own
+    argv.insert(argv.end(), {"--scale", std::to_string(screen_.scale)});
+  }
+  argv.push_back(paths_.startFolder.string());
+  child_ = Child::Start(argv, env, log_.string());
 }
 
 Program::~Program() {

@@ -46,7 +46,7 @@ struct ScreenConfig {
   std::string name;  // prefix of the screenshots
   int width = 240;
   int height = 320;
-  int scale = 2;
+  int scale = 2;  // 0: none asked for
 };
 
 // Where one run keeps its files.

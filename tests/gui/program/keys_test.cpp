@@ -75,9 +75,11 @@ std::string Output(const std::string& command) {
 
 class KeysTest : public testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { Start({"keys", 240, 320, 2}); }
+  void Start(const ScreenConfig& config) {
     ASSERT_NE(gSession, nullptr);
-    config_ = {"keys", 240, 320, 2};
+    program_.reset();
+    config_ = config;
     const fs::path work = gSession->temporary / "work" / config_.name;
     paths_ = {gSession->device.root, gSession->device.start, work / "config", work,
               ScreenshotFolder()};
@@ -220,6 +222,19 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
   const std::optional<int> status = program.WaitExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 0);
+}
+
+// Without --scale the screen opens at the largest whole scale that fits in
+// 90% of the desktop: a 480x640 screen on a 1280-line desktop at 1.
+TEST_F(KeysTest, WithoutScaleTheScreenFitsTheDesktop) {
+  Start({"fitted-480x640", 480, 640, 0});
+  const Record* screen = program_->State().First("screen");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->Int("scale"), 1);
+  const Record* main = program_->State().Window(kMainTitle);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->PlaceOf()->w, 480);
+  program_->Shot("picked-scale");
 }
 
 }  // namespace
