@@ -17,7 +17,6 @@ using namespace plat;
 constexpr int kListsDialog = 112;
 constexpr int kFirstList = 1011;
 constexpr int kSecondList = 1012;
-constexpr INT_PTR kNoCommand = 99;
 
 std::vector<WORD>& Commands() {
   static std::vector<WORD> commands;
