@@ -88,7 +88,10 @@ void OnCreate(HWND window) {
 
   OpenProgress(kStartUpSteps);
   // The progress window stays open behind the message box.
-  if (ScanStartFolder() == 0) MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
+  if (ScanStartFolder() == 0) {
+    NoticeNoModules();
+    MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
+  }
   ShowWindow(window, SW_SHOW);
   RestoreSavedState(window);
 }

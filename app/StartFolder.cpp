@@ -28,6 +28,8 @@ bool IsDeviceFolder(const std::u16string& folder) {
   return host && std::filesystem::is_directory(*host, error);
 }
 
+void (*gNoModulesNotice)() = nullptr;
+
 }  // namespace
 
 StartFolderResult UseStartFolder(std::string_view hostFolder) {
@@ -69,6 +71,12 @@ int ScanStartFolder() {
     }
   }
   return ScanProgramFolder();
+}
+
+void SetNoModulesNotice(void (*notice)()) { gNoModulesNotice = notice; }
+
+void NoticeNoModules() {
+  if (gNoModulesNotice != nullptr) gNoModulesNotice();
 }
 
 namespace {

@@ -31,4 +31,9 @@ void UseProgramFolder();
 // the number of module folders found.
 int ScanStartFolder();
 
+// What the start-up does beside its message box when the scan finds no
+// module; a front end that can tell the user more sets it (nullptr: nothing).
+void SetNoModulesNotice(void (*notice)());
+void NoticeNoModules();
+
 }  // namespace lct

@@ -61,7 +61,7 @@ std::u16string Key(std::u16string_view name) {
   std::u16string key;
   for (const char16_t unit : name) {
     if (IsSpace(unit) || unit == u'.') continue;
-    key += static_cast<char16_t>(plat::FoldCase(unit));
+    key += plat::FoldUtf16Case(unit);
   }
   return key;
 }

@@ -91,19 +91,26 @@ void RestoreSavedState(HWND mainWindow) {
   if (additions.yoAsYe == kOptionChecked) PostCommand(mainWindow, IDC_OPTYOASYE);
 
   // Each handler fills the next list; none of them posts anything. The
-  // book and chapter are restored only into the module they were saved in.
+  // book and chapter are restored only into the module they were saved in;
+  // without it the chain runs on with nothing selected, as for an index
+  // that names no item, and its handlers close the progress window.
   const AppWindows& app = App();
   const std::optional<int> restored = SourceToRestore(source, additions.sourcePath);
-  Select(app.SourceList, static_cast<DWORD>(restored.value_or(-1)));
+  constexpr DWORD kNoItem = static_cast<DWORD>(-1);
+  Select(app.SourceList, restored ? static_cast<DWORD>(*restored) : kNoItem);
   OnSourceSelected(mainWindow, false);
-  if (!restored) return;
-  Select(app.BookList, book);
+  Select(app.BookList, restored ? book : kNoItem);
   OnBookSelected(mainWindow, false);
-  Select(app.ChapterList, chapter);
+  Select(app.ChapterList, restored ? chapter : kNoItem);
   OnChapterSelected(mainWindow, false);
 }
 
 void SaveCurrentState() {
+  // Held open across both writes, so the store is replaced once, with all
+  // the values: never the new four beside the old module folder.
+  ScopedKey software;
+  ScopedKey program;
+  OpenStateKey(software, program);
   const AppWindows& app = App();
   const DWORD source = SelectionOf(app.SourceList);
   const DWORD book = SelectionOf(app.BookList);

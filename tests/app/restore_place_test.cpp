@@ -97,6 +97,7 @@ TEST_F(RestorePlaceTest, AModuleThatIsGoneOpensNothing) {
     EXPECT_EQ(Selection(lct::App().SourceList), -1);
     EXPECT_TRUE(Items(lct::App().BookList).empty());
     EXPECT_EQ(ViewText(), u"");
+    EXPECT_EQ(lct::ProgressWindow(), nullptr);
   });
 }
 

@@ -36,6 +36,12 @@ class OwningTextDisplay : public Fl_Text_Display {
     buffer(&text_);
   }
   std::function<void(int startByte, int endByte)> onSelect;
+  std::function<void()> onTap;
+  // What the display laid out: its lines (wrapped ones counted), the lines
+  // that show at once, and the first shown (0-based).
+  int LaidOutLines() const { return mNBufferLines + 1; }
+  int ShownLines() const { return mNVisibleLines; }
+  int TopLine() const { return mTopLineNum - 1; }
 
   // The marks and their arrow, drawn over the text.
   void SetMarks(std::vector<MarkBytes> marks, int scaleFactor) {
@@ -43,8 +49,6 @@ class OwningTextDisplay : public Fl_Text_Display {
     scaleFactor_ = scaleFactor;
   }
   std::function<void()> onMarkArrow;
-  // The first line shown, from 0, wrapped lines counted.
-  int TopLine() const { return mTopLineNum - 1; }
   // The arrow's place from the widget's corner.
   Box ArrowInWidget() const {
     Box arrow = ArrowPlace();
@@ -64,10 +68,17 @@ class OwningTextDisplay : public Fl_Text_Display {
   }
 
   int handle(int event) override {
+    // Keys are the platform's (the view's model scrolls and copies).
+    if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+      return 0;
+    }
     if (event == FL_PUSH && !marks_.empty() && onMarkArrow &&
         ArrowPlace().Contains(Fl::event_x(), Fl::event_y())) {
       onMarkArrow();
       return 1;
+    }
+    if (event == FL_PUSH && onTap) {
+      onTap();
     }
     const int handled = Fl_Text_Display::handle(event);
     if (event == FL_RELEASE && onSelect) {
@@ -132,6 +143,10 @@ class TextView : public View {
       HWND handle = Handle();
       Post([handle] { TapNextMarkArrow(handle); });
     };
+    display_->onTap = [this] {
+      HWND handle = Handle();
+      Post([handle] { TapTextView(handle); });
+    };
   }
 
   Fl_Widget& Widget() override { return *display_; }
@@ -141,8 +156,9 @@ class TextView : public View {
     line.Utf8("shows", shown != nullptr ? shown : "")
         .Flag("wrap", wrapped_)
         .Int("size", display_->textsize())
-        .Int("marks", static_cast<int>(marks_.size()))
-        .Int("top", display_->TopLine());
+        .Int("top", display_->TopLine())
+        .Int("page", display_->ShownLines())
+        .Int("marks", static_cast<int>(marks_.size()));
     if (!marks_.empty()) {
       const Box widget = ScreenPlaceOf(*display_);
       const Box arrow = display_->ArrowInWidget();
@@ -153,7 +169,11 @@ class TextView : public View {
 
   void SyncModel(const WindowState& /*state*/, bool dirty) override {
     const auto* model = GetModel<TextViewModel>(Handle());
-    if (model == nullptr || (!dirty && !first_)) {
+    if (model == nullptr) {
+      return;
+    }
+    ReportLayout(*model);
+    if (!dirty && !first_) {
       return;
     }
     first_ = false;
@@ -211,6 +231,22 @@ class TextView : public View {
     if (marks.shown >= 0 && static_cast<std::size_t>(marks.shown) < marks_.size()) {
       display_->scroll(
           display_->LineOfByte(marks_[static_cast<std::size_t>(marks.shown)].begin) + 1, 0);
+    }
+  }
+
+  // The model scrolls by the lines this display lays out, and follows a
+  // scroll by the wheel or the scroll bar, so the keys go on from there.
+  void ReportLayout(const TextViewModel& model) {
+    HWND handle = Handle();
+    const int lines = display_->LaidOutLines();
+    const int page = display_->ShownLines();
+    if (page > 0 && (lines != model.layoutLines || page != model.layoutPage)) {
+      Post([handle, lines, page] { SetTextViewLayout(handle, lines, page); });
+    }
+    const int top = display_->TopLine();
+    if (shownTop_ >= 0 && top != shownTop_ && top != model.topLine) {
+      shownTop_ = top;
+      Post([handle, top] { ScrollTextView(handle, top); });
     }
   }
 

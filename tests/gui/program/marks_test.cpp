@@ -1,7 +1,7 @@
 // The desktop program under its own X server: a search typed on the
 // on-screen keyboard, a hit tapped, the search's words marked in the
-// chapter shown, and the next-mark arrow scrolling to the next mark, in
-// Russian and in English. Screenshots go to the build's gui-screenshots
+// chapter shown, the next-mark arrow, F3 and Shift+F3 scrolling from mark
+// to mark, in Russian and in English. Screenshots go to the build's gui-screenshots
 // folder.
 //
 // Exits with 77 (CTest's skip) when Xvfb, xdotool or ImageMagick's import
@@ -103,6 +103,15 @@ TEST_F(MarksTest, SearchJumpMarksAndTheNextMark) {
   program.Shot("02-next-mark-russian");
   EXPECT_GT(NextMark(program), first);
   program.Shot("03-second-mark-russian");
+  // Shift+F3 goes back to the first mark's line, F3 on again.
+  ASSERT_TRUE(program.Key("shift+F3"));
+  ASSERT_TRUE(program.WaitFor("Shift+F3: the first mark's line first", [&](const ScreenState& state) {
+    return View(state) != nullptr && View(state)->Int("top") == first;
+  }));
+  ASSERT_TRUE(program.Key("F3"));
+  ASSERT_TRUE(program.WaitFor("F3: the second mark's line first", [&](const ScreenState& state) {
+    return View(state) != nullptr && View(state)->Int("top") > first;
+  }));
 
   // A chapter picked by hand has no marks.
   ASSERT_TRUE(PickItem(program, kChapterList, "1"));

@@ -87,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{
             "NoSuchChapter", u"01.htm", 7, false, "", {"Searching for chapter", "step", "step"}},
         CutCase{"MissingFile", u"02.htm", 1, false, "(none)", {}}),
-    [](const ::testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CutCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -125,6 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                  lct::kAllBooks,
                  -1,
                  {"book N", "place 0:0", "searched", "cancelled?"}}),
-    [](const ::testing::TestParamInfo<SinkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SinkCase>& test) { return std::string(test.param.name); });
 
 }  // namespace
