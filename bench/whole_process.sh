@@ -32,33 +32,37 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/lectaria-whole-process-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# Microseconds of the wall clock (bash 5).
-now() { local t=${EPOCHREALTIME/[.,]/}; echo "${t#0}"; }
+# Microseconds of the wall clock (bash 5), read without starting anything.
+clock() { clockNow=${EPOCHREALTIME/[.,]/}; }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-# The cases: label, mode, text (UTF-8). One module at a time.
-declare -a labels modes texts
+# The cases: label, mode, text (UTF-8), and for grep the text and its first
+# two words in the module's code page (1251), as the book files hold them.
+# One module at a time.
+declare -a labels modes texts grepTexts grepFirst grepSecond
 
-add_case() { labels+=("$1"); modes+=("$2"); texts+=("$3"); }
-
-cp1251() { printf '%s' "$1" | iconv -f UTF-8 -t CP1251; }
+add_case() {
+  labels+=("$1"); modes+=("$2"); texts+=("$3")
+  local text
+  text=$(printf '%s' "$3" | iconv -f UTF-8 -t CP1251)
+  local -a words
+  LC_ALL=C read -r -a words <<<"$text" || true
+  grepTexts+=("$text"); grepFirst+=("${words[0]-}"); grepSecond+=("${words[1]-}")
+}
 
 # grep for case $1 over the book files, its output thrown away.
 run_grep() {
-  local mode=${modes[$1]} text
-  text=$(cp1251 "${texts[$1]}")
-  local -a words
-  read -r -a words <<<"$text"
-  case $mode in
+  case ${modes[$1]} in
     all)
-      if ((${#words[@]} == 1)); then
-        LC_ALL=C grep -c -i -F -- "${words[0]}" "${books[@]}" >/dev/null || true
+      if [[ -z ${grepSecond[$1]} ]]; then
+        LC_ALL=C grep -c -i -F -- "${grepFirst[$1]}" "${books[@]}" >/dev/null || true
       else
-        LC_ALL=C grep -h -i -F -- "${words[0]}" "${books[@]}" | LC_ALL=C grep -c -i -F -- "${words[1]}" >/dev/null || true
+        LC_ALL=C grep -h -i -F -- "${grepFirst[$1]}" "${books[@]}" |
+          LC_ALL=C grep -c -i -F -- "${grepSecond[$1]}" >/dev/null || true
       fi ;;
-    any) LC_ALL=C grep -c -i -F -e "${words[0]}" -e "${words[1]}" "${books[@]}" >/dev/null || true ;;
-    exact) LC_ALL=C grep -c -i -F -- "$text" "${books[@]}" >/dev/null || true ;;
+    any) LC_ALL=C grep -c -i -F -e "${grepFirst[$1]}" -e "${grepSecond[$1]}" "${books[@]}" >/dev/null || true ;;
+    exact) LC_ALL=C grep -c -i -F -- "${grepTexts[$1]}" "${books[@]}" >/dev/null || true ;;
   esac
 }
 
@@ -72,15 +76,15 @@ bench_module() {
   bytes=$(cat "${books[@]}" | wc -c)
   printf '\n%s: %d book files, %.2f MB; medians of %d interleaved rounds\n' "$name" "${#books[@]}" \
     "$(awk -v b="$bytes" 'BEGIN { print b / 1048576 }')" "$rounds"
-  local count=${#labels[@]} i round t0
+  local count=${#labels[@]} i round t0 clockNow
   local -a cliTimes grepTimes
   for ((i = 0; i < count; ++i)); do cliTimes[i]=""; grepTimes[i]=""; done
   # One warm-up round fills the page cache for both.
   for ((i = 0; i < count; ++i)); do run_cli "$i"; run_grep "$i"; done
   for ((round = 0; round < rounds; ++round)); do
     for ((i = 0; i < count; ++i)); do
-      t0=$(now); run_cli "$i"; cliTimes[i]+="$(($(now) - t0)) "
-      t0=$(now); run_grep "$i"; grepTimes[i]+="$(($(now) - t0)) "
+      clock; t0=$clockNow; run_cli "$i"; clock; cliTimes[i]+="$((10#$clockNow - 10#$t0)) "
+      clock; t0=$clockNow; run_grep "$i"; clock; grepTimes[i]+="$((10#$clockNow - 10#$t0)) "
     done
   done
   printf '  %-34s %-26s %7s %10s %10s %6s\n' "query" "text" "hits" "grep ms" "cli ms" "ratio"
@@ -89,7 +93,10 @@ bench_module() {
     hits=$("$cli" search --mode "${modes[i]}" "$module" "${texts[i]}" | wc -l)
     g=$(tr ' ' '\n' <<<"${grepTimes[i]}" | grep . | median)
     c=$(tr ' ' '\n' <<<"${cliTimes[i]}" | grep . | median)
-    printf '  %-34s %-26s %7d %10.2f %10.2f %6.2f\n' "${labels[i]} (${modes[i]})" "\"${texts[i]}\"" "$hits" \
+    local quoted="\"${texts[i]}\""
+    # Padded by characters, not bytes.
+    printf '  %-34s %s%*s %7d %10.2f %10.2f %6.2f\n' "${labels[i]} (${modes[i]})" "$quoted" \
+      $((26 - ${#quoted})) "" "$hits" \
       "$(awk -v v="$g" 'BEGIN { print v / 1000 }')" "$(awk -v v="$c" 'BEGIN { print v / 1000 }')" \
       "$(awk -v c="$c" -v g="$g" 'BEGIN { print c / g }')"
   done
@@ -97,7 +104,7 @@ bench_module() {
 
 module=$work/kjv
 if "$importer" KJV "$module" >/dev/null 2>&1; then
-  labels=(); modes=(); texts=()
+  labels=(); modes=(); texts=(); grepTexts=(); grepFirst=(); grepSecond=()
   add_case "common word" all "lord"
   add_case "rare word" all "gourd"
   add_case "rare words" all "mustard seed"
@@ -111,7 +118,7 @@ fi
 
 module=$work/rst
 if "$importer" --usfm "$shared/corpus/russian/rst66" "$module" >/dev/null 2>&1; then
-  labels=(); modes=(); texts=()
+  labels=(); modes=(); texts=(); grepTexts=(); grepFirst=(); grepSecond=()
   add_case "common word" all "господь"
   add_case "rare word" all "смоковниц"
   add_case "rare words" all "горчичное зерно"

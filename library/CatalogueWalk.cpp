@@ -87,7 +87,9 @@ constexpr std::size_t kWalkBlockBytes = 16 * 1024;
 // delivers them into a kCatalogueLineBytes buffer, from blocks read ahead.
 class CatalogueLines {
  public:
-  explicit CatalogueLines(plat::HANDLE file) : file_(file) {}
+  // `size`: the file's size when it was opened; the lines end there, so
+  // the end needs no read of its own.
+  CatalogueLines(plat::HANDLE file, std::uint64_t size) : file_(file), left_(size) {}
 
   int Next(char (&line)[kCatalogueLineBytes]) {
     // Only what the last line wrote needs clearing.
@@ -122,24 +124,26 @@ class CatalogueLines {
 
  private:
   bool Fill() {
-    if (failed_ || atEnd_) return false;
+    if (failed_ || left_ == 0) return false;
     plat::DWORD read = 0;
-    if (!plat::ReadFile(file_, block_, sizeof block_, &read, nullptr)) {
+    const auto wanted = static_cast<plat::DWORD>(left_ < sizeof block_ ? left_ : sizeof block_);
+    if (!plat::ReadFile(file_, block_, wanted, &read, nullptr)) {
       failed_ = true;
       return false;
     }
     at_ = 0;
     end_ = read;
-    atEnd_ = read == 0;
-    return !atEnd_;
+    // A file cut short since it was measured ends where it ends.
+    left_ = read == 0 ? 0 : left_ - read;
+    return read != 0;
   }
 
   plat::HANDLE file_;
   char block_[kWalkBlockBytes];
   std::size_t at_ = 0;
   std::size_t end_ = 0;
+  std::uint64_t left_;
   bool failed_ = false;
-  bool atEnd_ = false;
   std::size_t cleared_ = kCatalogueLineBytes;
 };
 
@@ -154,12 +158,13 @@ bool CataloguePath(const char16_t* moduleFolder, char16_t (&path)[kTextUnits]) {
   return true;
 }
 
-CatalogueAccess AccessOf(plat::HANDLE file) {
+CatalogueAccess AccessOf(plat::HANDLE file, std::uint64_t* size = nullptr) {
   plat::DWORD high = 0;
   const plat::DWORD low = plat::GetFileSize(file, &high);
   if (low == plat::INVALID_FILE_SIZE && plat::GetLastError() != 0) return CatalogueAccess::Unopened;
-  const std::uint64_t size = (std::uint64_t{high} << 32) | low;
-  return size > kMaxCatalogueBytes ? CatalogueAccess::TooLarge : CatalogueAccess::Readable;
+  const std::uint64_t bytes = (std::uint64_t{high} << 32) | low;
+  if (size != nullptr) *size = bytes;
+  return bytes > kMaxCatalogueBytes ? CatalogueAccess::TooLarge : CatalogueAccess::Readable;
 }
 
 plat::HANDLE OpenCatalogue(const char16_t (&path)[kTextUnits]) {
@@ -181,10 +186,11 @@ bool WalkCatalogue(const char16_t* moduleFolder, const CatalogueReader& reader) 
   if (!CataloguePath(moduleFolder, path)) return false;
   // Closed on every way out of the walk.
   const plat::UniqueFile file(OpenCatalogue(path));
-  if (!file || AccessOf(file.get()) != CatalogueAccess::Readable) return false;
+  std::uint64_t size = 0;
+  if (!file || AccessOf(file.get(), &size) != CatalogueAccess::Readable) return false;
   plat::SetFilePointer(file.get(), 0, nullptr, plat::FILE_BEGIN);
 
-  CatalogueLines lines(file.get());
+  CatalogueLines lines(file.get(), size);
   char line[kCatalogueLineBytes] = {};
   char key[kCatalogueLineBytes] = {};
   char value[kCatalogueLineBytes] = {};

@@ -69,7 +69,7 @@ int ScanBelow(const char16_t* folder, ScanState& scan) {
     plat::wsprintfW(subfolder, u"%s\\%s", folder, entry.cFileName);
 
     plat::FolderId id;
-    if (!plat::GetFolderId(subfolder, &id) || !scan.walked.insert(id).second) continue;
+    if (!plat::GetFoundEntryId(find.get(), &id) || !scan.walked.insert(id).second) continue;
     if (scan.kinds.IsVirtualOrRemote(subfolder, id)) continue;
     if (ReadModuleHeader(subfolder)) ++count;
     count += ScanBelow(subfolder, scan);

@@ -87,6 +87,13 @@ enum FINDEX_SEARCH_OPS { FindExSearchNameMatch = 0, FindExSearchLimitToDirectori
 HANDLE FindFirstFileExW(LPCWSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
                         FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD additionalFlags);
 
+struct FolderId;
+
+// Layer extension: the identity of the entry the enumeration delivered last
+// (links followed), as GetFolderId would give it for a folder, without
+// looking at the entry again. False for a bad handle and for "." and "..".
+bool GetFoundEntryId(HANDLE find, FolderId* id);
+
 // Layer extension, for tests: whether enumerations trust the entry types of
 // the host's folder listings (on by default). Off, every entry is looked at,
 // as on a file system whose listings carry no types.

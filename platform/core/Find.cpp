@@ -41,6 +41,7 @@ struct Entry {
   FILETIME written;
   FILETIME accessed;
   FILETIME changed;
+  std::optional<FolderId> id;  // none for "." and ".."
 };
 
 class FindObject final : public HandleObject {
@@ -71,6 +72,8 @@ Entry MakeEntry(std::string utf8Name, std::u16string name, const struct stat& in
   entry.written = ToFileTime(info.st_mtim);
   entry.accessed = ToFileTime(info.st_atim);
   entry.changed = ToFileTime(info.st_ctim);
+  entry.id =
+      FolderId{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
   return entry;
 }
 
@@ -135,7 +138,10 @@ HANDLE FindFirst(LPCWSTR pattern, WIN32_FIND_DATAW* data, bool foldersOnly) {
   auto find = std::make_unique<FindObject>();
   for (const char* dots : {".", ".."}) {
     std::u16string name = dots[1] ? u".." : u".";
-    if (Matches(name, names)) find->entries.push_back(MakeEntry(dots, name, self));
+    if (Matches(name, names)) {
+      find->entries.push_back(MakeEntry(dots, name, self));
+      find->entries.back().id.reset();
+    }
   }
   std::size_t firstOther = find->entries.size();
   while (const dirent* entry = ::readdir(dir.get())) {
@@ -180,6 +186,17 @@ HANDLE FindFirstFileExW(LPCWSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID da
   }
   return FindFirst(pattern, static_cast<WIN32_FIND_DATAW*>(data),
                    searchOp == FindExSearchLimitToDirectories);
+}
+
+bool GetFoundEntryId(HANDLE find, FolderId* id) {
+  auto* object = LookUpHandleAs<FindObject>(find, HandleKind::Find);
+  if (!object || !id || object->next == 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return false;
+  }
+  const std::optional<FolderId>& found = object->entries[object->next - 1].id;
+  if (found) *id = *found;
+  return found.has_value();
 }
 
 void UseFolderEntryTypes(bool use) {
