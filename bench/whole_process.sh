@@ -102,6 +102,31 @@ bench_module() {
   done
 }
 
+# Growth: one module holding the KJV's books 16 times over (hard links
+# under other names), searched beside the KJV itself.
+bench_growth() {
+  local one=$module sixteen=$work/kjv16 copy file i round t0 clockNow
+  mkdir -p "$sixteen"
+  awk '/^PathName=/ { books = 1 } !books' "$one/lectcat.ini" >"$sixteen/lectcat.ini"
+  for ((copy = 1; copy <= 16; ++copy)); do
+    awk -v c="$copy" '/^PathName=/ { books = 1; sub(/^PathName=/, "PathName=" c "-") } books' \
+      "$one/lectcat.ini" >>"$sixteen/lectcat.ini"
+    for file in "$one"/*.htm; do ln "$file" "$sixteen/$copy-${file##*/}"; done
+  done
+  local -a oneTimes=() sixteenTimes=()
+  "$cli" search "$one" lord >/dev/null; "$cli" search "$sixteen" lord >/dev/null
+  for ((round = 0; round < rounds; ++round)); do
+    clock; t0=$clockNow; "$cli" search "$one" lord >/dev/null; clock; oneTimes+=("$((10#$clockNow - 10#$t0))")
+    clock; t0=$clockNow; "$cli" search "$sixteen" lord >/dev/null; clock; sixteenTimes+=("$((10#$clockNow - 10#$t0))")
+  done
+  local a b
+  a=$(printf '%s\n' "${oneTimes[@]}" | median); b=$(printf '%s\n' "${sixteenTimes[@]}" | median)
+  printf '  growth, "lord" in one KJV and in a module of 16: %.2f ms, %.2f ms, %.2f times (%d and %d hits)\n' \
+    "$(awk -v v="$a" 'BEGIN { print v / 1000 }')" "$(awk -v v="$b" 'BEGIN { print v / 1000 }')" \
+    "$(awk -v a="$a" -v b="$b" 'BEGIN { print b / a }')" \
+    "$("$cli" search "$one" lord | wc -l)" "$("$cli" search "$sixteen" lord | wc -l)"
+}
+
 module=$work/kjv
 if "$importer" KJV "$module" >/dev/null 2>&1; then
   labels=(); modes=(); texts=(); grepTexts=(); grepFirst=(); grepSecond=()
@@ -112,6 +137,7 @@ if "$importer" KJV "$module" >/dev/null 2>&1; then
   add_case "phrase" exact "the son of man"
   add_case "empty phrase, every line" exact ""
   bench_module "King James Version (sword-text-kjv)"
+  bench_growth
 else
   echo "King James Version: skipped, the import failed (is sword-text-kjv installed?)"
 fi
