@@ -43,6 +43,18 @@ void PrintLine(std::u16string_view text) {
   std::fputc('\n', stdout);
 }
 
+void PrintLines(std::span<const std::u16string> lines) {
+  std::u16string all;
+  std::size_t units = 0;
+  for (const std::u16string& line : lines) units += line.size() + 1;
+  all.reserve(units);
+  for (const std::u16string& line : lines) {
+    all += line;
+    all += u'\n';
+  }
+  Print(all);
+}
+
 std::vector<std::u16string> ComboItems(HWND list) {
   std::vector<std::u16string> items;
   const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));

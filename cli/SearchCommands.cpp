@@ -134,7 +134,7 @@ class SearchCommand : public ModuleCommand {
     }
     plat::TapButton(app.SearchButton);
     session.RunQueue();
-    for (const std::u16string& line : ListBoxItems(app.SearchList)) PrintLine(line);
+    PrintLines(ListBoxItems(app.SearchList));
     return kExitSuccess;
   }
 
