@@ -3,7 +3,8 @@
 # Converts every SWORD Bible that lectaria-import --list names into
 # MODULES/<abbreviation>, unless that module is there already. A module is
 # written into WORK first and moved into place whole, so an interrupted build
-# never leaves half a module for the reader to find.
+# never leaves half a module for the reader to find. The importer's summary
+# of each conversion is shown.
 execute_process(COMMAND ${IMPORTER} --list
   OUTPUT_VARIABLE listing
   RESULT_VARIABLE status
@@ -39,6 +40,15 @@ foreach(line IN LISTS lines)
   if(status EQUAL 0)
     file(RENAME ${WORK}/${folder} ${MODULES}/${folder})
     message(STATUS "Sample module ${folder}: ${description}")
+    # The importer's summary: what it wrote and which characters the code
+    # page could not hold, replaced by their nearest equivalents.
+    string(REPLACE ";" "," report "${report}")
+    string(REPLACE "\n" ";" report "${report}")
+    foreach(line IN LISTS report)
+      if(NOT line STREQUAL "")
+        message(STATUS "  ${line}")
+      endif()
+    endforeach()
   else()
     file(REMOVE_RECURSE ${WORK}/${folder})
     message(WARNING "lectaria-import ${name} failed: ${report}")

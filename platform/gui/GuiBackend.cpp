@@ -4,6 +4,7 @@
 #include <FL/x.H>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/gui/DescribeState.h"
 #include "platform/gui/DesktopShell.h"
@@ -45,7 +46,9 @@ std::string DisplayProblem() {
 }
 
 GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
-    : screen_(std::make_unique<Screen>(options)), fonts_(screen_->GetScale()), pacer_(timing) {
+    : screen_(std::make_unique<Screen>(options)),
+      fonts_(screen_->GetScale()),
+      pacer_(std::move(timing)) {
   Fl::visible_focus(0);  // the handheld shows no focus rectangles
   context_ = std::make_unique<ViewContext>(ViewContext{screen_->GetScale(), fonts_, actions_,
                                                        screen_->Popups(), screen_->PopupBounds()});
@@ -53,10 +56,7 @@ GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
   SetScreenSize(options.width, options.height);
   screen_->Window().OnKey([this](const HardwareKey& key) { OnHardwareKey(key); });
   screen_->Panel().SetListener([this](const PanelInput& input) { OnPanel(input); });
-  screen_->Window().OnClose([this] {
-    HWND main = views_->MainWindow();
-    actions_.Post([main] { PostMessageW(main, WM_CLOSE, 0, 0); });
-  });
+  screen_->Window().OnClose([this] { RequestClose(); });
   SetClipboardListener([](std::u16string_view text) {
     const std::string utf8 = ToUtf8(text);
     Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 1);  // the clipboard
@@ -70,6 +70,14 @@ GuiBackend::~GuiBackend() {
   views_.reset();
   screen_.reset();
   actions_.Clear();
+}
+
+void GuiBackend::RequestClose() {
+  // A message box waits in a loop of its own, which the posted close would
+  // not reach: it goes first, as when its owner is closed.
+  closeRequested_ = true;
+  HWND main = views_->MainWindow();
+  actions_.Post([main] { PostMessageW(main, WM_CLOSE, 0, 0); });
 }
 
 void GuiBackend::RunActions() {
@@ -97,8 +105,34 @@ void GuiBackend::WriteStateDump() {
   }
 }
 
+PumpClock::time_point GuiBackend::Now() const {
+  // While a hold is asked for, every read of the clock is a frame later, so
+  // each look at the clock polls and paints and the hold comes at the first
+  // change on the screen, however fast the program is.
+  if (dump_ && StateDump::HoldRequested()) {
+    holdLead_ += kDefaultFrameInterval;
+  }
+  return pacer_.Now() + holdLead_;
+}
+
+void GuiBackend::HoldOnChange() {
+  // The X server asks for the drawing of a window it has just mapped
+  // (Expose) only once it took the request: settle that first, so the held
+  // screen shows what the dump says.
+  PaintNow();
+  XSync(fl_display, False);
+  Fl::check();
+  PaintNow();
+  XSync(fl_display, False);
+  const int writes = dump_->Writes();
+  WriteStateDump();
+  if (dump_->Writes() > writes) {
+    StateDump::Hold();
+  }
+}
+
 void GuiBackend::PollInput() {
-  const PumpStep step = pacer_.OnPeek(PumpClock::now());
+  const PumpStep step = pacer_.OnPeek(Now());
   if (step.poll) {
     Fl::check();
     ReapOpeners();
@@ -112,10 +146,13 @@ void GuiBackend::PollInput() {
     PaintNow();
     WriteStateDump();
   }
+  if (dump_ && StateDump::HoldRequested()) {
+    HoldOnChange();
+  }
 }
 
 bool GuiBackend::WaitForInput() {
-  pacer_.OnIdle(PumpClock::now());
+  pacer_.OnIdle(Now());
   PaintNow();
   WriteStateDump();
   if (actions_.Waiting() == 0) {
@@ -155,7 +192,8 @@ int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text,
                          messageBox_ = &shown;
                          WriteStateDump();
                          messageBox_ = nullptr;
-                       });
+                       },
+                       [this] { return closeRequested_; });
 }
 
 bool GuiBackend::ShellExecute(const ShellRequest& request) {

@@ -1,6 +1,7 @@
 // Window classes: the program's own and the built-in ones.
 #include <vector>
 
+#include "platform/core/NameFold.h"
 #include "platform/ui/BuiltinClasses.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -28,7 +29,7 @@ ClassRecord* FindMutable(LPCWSTR name) {
   if (name == nullptr) return nullptr;
   for (ClassRecord& record : Classes().classes) {
     if (IS_INTRESOURCE(name) ? record.atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name))
-                             : SameClassName(record.name, name)) {
+                             : EqualUtf16Folded(record.name, name)) {
       return &record;
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/Strings.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -66,7 +67,7 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       return TRUE;
     case WM_GETTEXT:
       MakeStaleText(*record);
-      return detail::CopyText(record->text, reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam));
+      return CopyWideText(reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam), record->text);
     case WM_GETTEXTLENGTH:
       MakeStaleText(*record);
       return static_cast<LRESULT>(record->text.size());
@@ -159,7 +160,7 @@ int GetDlgCtrlID(HWND window) {
 int GetClassNameW(HWND window, LPWSTR buffer, int maxCount) {
   detail::WindowRecord* record = detail::Find(window);
   if (record == nullptr) return 0;
-  return detail::CopyText(record->className, buffer, maxCount);
+  return CopyWideText(buffer, maxCount, record->className);
 }
 
 LONG_PTR GetWindowLongPtrW(HWND window, int index) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
-#include "app/base/Pages.h"
+#include "shell/Pages.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Shell.h"
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "platform/gui/ScreenGeometry.h"
 
 namespace plat::gui {
@@ -13,6 +17,12 @@ struct OptionsCase {
   std::vector<std::string> rest;
   bool error;
 };
+
+// The case's arguments name it, so its CTest name stays the same.
+void PrintTo(const OptionsCase& c, std::ostream* out) {
+  *out << "args";
+  for (const std::string& arg : c.args) *out << ' ' << arg;
+}
 
 class OptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 
@@ -78,6 +88,11 @@ struct PlaceCase {
   bool preferUp;
   Box expected;
 };
+
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+  *out << "anchor " << c.anchor.x << ',' << c.anchor.y << ' ' << c.anchor.w << 'x' << c.anchor.h << " popup "
+       << c.width << 'x' << c.height << (c.preferUp ? " up" : "");
+}
 
 class PlacePopupTest : public ::testing::TestWithParam<PlaceCase> {};
 

@@ -1,8 +1,6 @@
 // Limit cases that run fast enough for every test run: a line of 10 MB in a
 // book and in a catalogue, folder trees that loop through links or go 200
 // levels deep, module folders with awkward names. Each prints its figure.
-#include "library/Limits.h"
-
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -13,10 +11,11 @@
 #include <vector>
 
 #include "RobustnessFixture.h"
-#include "app/base/Progress.h"
+#include "library/Limits.h"
 #include "platform/core/Utf8.h"
-#include "reading/Reading.h"
 #include "reading/check/ModuleCheck.h"
+#include "shell/Progress.h"
+#include "shell/reading/ModuleLoad.h"
 
 namespace robustness_test {
 namespace {

@@ -101,7 +101,7 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_GETDROPPEDSTATE:
       return model->droppedDown ? TRUE : FALSE;
     case WM_GETTEXT:  // a drop-down list's text is its selected item
-      return CopyText(SelectedText(*model), reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam));
+      return CopyWideText(reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam), SelectedText(*model));
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(SelectedText(*model).size());
     default:

@@ -27,7 +27,7 @@ LRESULT InsertItem(HWND window, TabModel& model, int index, const TCITEMW* item)
 LRESULT GetItem(const TabModel& model, int index, TCITEMW* item) {
   if (!item || index < 0 || index >= static_cast<int>(model.items.size())) return FALSE;
   const TabItem& tab = model.items[static_cast<std::size_t>(index)];
-  if (item->mask & TCIF_TEXT) CopyText(tab.text, item->pszText, item->cchTextMax);
+  if (item->mask & TCIF_TEXT) CopyWideText(item->pszText, item->cchTextMax, tab.text);
   if (item->mask & TCIF_IMAGE) item->iImage = tab.image;
   if (item->mask & TCIF_PARAM) item->lParam = tab.param;
   if (item->mask & TCIF_STATE) item->dwState = tab.state & item->dwStateMask;

@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/program/Processes.h"
 #include "tests/gui/program/ScreenState.h"
+#include "tests/support/ChildProcess.h"
 
 namespace gui_program {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using lct::test::Child;
+using lct::test::Millis;
 
 // How long one step (a tap and its answer) may take before the test gives up.
 inline constexpr Millis kStepLimit{10000};
@@ -61,7 +64,7 @@ struct RunPaths {
 class Program {
  public:
   Program(const Tools& tools, const XDisplay& display, const RunPaths& paths,
-          const ScreenConfig& screen, const std::vector<std::string>& environment = {});
+          const ScreenConfig& screen, const std::vector<lct::test::EnvChange>& environment = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -84,6 +87,10 @@ class Program {
   bool Shot(const std::string& name);
   // Asks for a dump at once, as the program is busy (SIGUSR1).
   void RequestDump();
+  // Asks the program to stop itself at the next change on its screen while
+  // it is busy, dump written (SIGUSR2); Process().WaitStopped sees it, and
+  // SIGCONT lets it go on.
+  void RequestHold();
   std::optional<int> WaitExit(Millis limit = kStepLimit);
   Child& Process() { return *child_; }
   const ScreenConfig& Screen() const { return screen_; }
@@ -100,6 +107,8 @@ class Program {
   long long windowId_ = 0;
 
   bool Xdotool(const std::vector<std::string>& args);
+  // A tool on the program's display, which it finds through the environment.
+  lct::test::ChildSetup OnDisplay() const;
 };
 
 // The path of the desktop program and the screenshot folder, as the build
