@@ -1,12 +1,14 @@
 #include "shell/Progress.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "library/RecordResets.h"
-#include "shell/AppWindows.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
+#include "search/PlaceText.h"
+#include "shell/AppWindows.h"
 
 namespace lct {
 
@@ -27,6 +29,26 @@ struct ProgressRecord {
 };
 
 ProgressRecord gProgress;
+
+// The place of a search the label shows while its maker is installed.
+struct LabelPlace {
+  std::u16string book;
+  std::u16string nextBook;  // SetProgressBook's, taken at the next place
+  bool bookChanged = false;
+  int chapter = 0;
+  int verse = 0;
+  HWND label = nullptr;  // the label whose text is made from this place
+};
+
+LabelPlace gPlace;
+
+// The progress label: at most 255 characters.
+constexpr std::size_t kLabelUnits = 256;
+
+void MakePlaceText(std::u16string& text) {
+  char16_t buffer[kLabelUnits];
+  text.assign(PlaceText(buffer, gPlace.book.c_str()).Format(gPlace.chapter, gPlace.verse));
+}
 
 INT_PTR ProgressDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
   switch (message) {
@@ -86,6 +108,28 @@ void SetProgressText(const char16_t* text) {
   UpdateWindow(label);
 }
 
+void SetProgressBook(const char16_t* bookName) {
+  gPlace.nextBook.assign(bookName != nullptr ? bookName : u"");
+  gPlace.bookChanged = true;
+}
+
+void SetProgressPlace(int chapter, int verse) {
+  if (gProgress.window == nullptr) return;
+  if (gPlace.bookChanged) {
+    gPlace.book.swap(gPlace.nextBook);
+    gPlace.bookChanged = false;
+  }
+  gPlace.chapter = chapter;
+  gPlace.verse = verse;
+  HWND label = gProgress.label;
+  // A WM_SETTEXT since (or another window) took the maker away.
+  if (gPlace.label != label || !MarkWindowTextChanged(label)) {
+    if (!SetWindowTextMaker(label, MakePlaceText)) return;
+    gPlace.label = label;
+  }
+  UpdateWindow(label);
+}
+
 void CloseProgress() {
   HWND window = gProgress.window;
   if (window == nullptr) return;
@@ -116,7 +160,10 @@ bool PumpAndCheckCancel() {
 
 HWND ProgressWindow() { return gProgress.window; }
 
-void ResetProgress() { gProgress = {}; }
+void ResetProgress() {
+  gProgress = {};
+  gPlace = {};
+}
 
 namespace {
 [[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetProgress);
