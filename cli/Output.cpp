@@ -6,6 +6,7 @@
 #include "cli/Command.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/Utf8.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
 
@@ -43,13 +44,15 @@ void PrintLine(std::u16string_view text) {
   std::fputc('\n', stdout);
 }
 
-void PrintLines(std::span<const std::u16string> lines) {
-  std::u16string all;
+void PrintListBoxItems(HWND list) {
+  const auto* model = GetModel<ListBoxModel>(list);
+  if (model == nullptr) return;
   std::size_t units = 0;
-  for (const std::u16string& line : lines) units += line.size() + 1;
+  for (const ListItem& item : model->items) units += item.text.size() + 1;
+  std::u16string all;
   all.reserve(units);
-  for (const std::u16string& line : lines) {
-    all += line;
+  for (const ListItem& item : model->items) {
+    all += item.text;
     all += u'\n';
   }
   Print(all);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +13,9 @@ namespace lct::cli {
 // UTF-8 on standard output; invalid UTF-16 becomes U+FFFD.
 void Print(std::u16string_view text);
 void PrintLine(std::u16string_view text);
-// Each line as PrintLine prints it, all through one conversion and one
-// write: a search prints thousands.
-void PrintLines(std::span<const std::u16string> lines);
+// The items of a list box, each as PrintLine prints it, all through one
+// conversion and one write: a search prints thousands.
+void PrintListBoxItems(plat::HWND list);
 
 // The item texts of a drop-down list, in list order.
 std::vector<std::u16string> ComboItems(plat::HWND list);

@@ -57,14 +57,6 @@ std::u16string SelectedItem(HWND list) {
              : u"";
 }
 
-std::vector<std::u16string> ListBoxItems(HWND list) {
-  std::vector<std::u16string> texts;
-  if (const auto* model = plat::GetModel<plat::ListBoxModel>(list)) {
-    for (const plat::ListItem& item : model->items) texts.push_back(item.text);
-  }
-  return texts;
-}
-
 void ShowTab(Session& session, int page) {
   plat::TapTab(App().Tabs, page);
   session.RunQueue();
@@ -134,7 +126,7 @@ class SearchCommand : public ModuleCommand {
     }
     plat::TapButton(app.SearchButton);
     session.RunQueue();
-    PrintLines(ListBoxItems(app.SearchList));
+    PrintListBoxItems(app.SearchList);
     return kExitSuccess;
   }
 

@@ -38,6 +38,9 @@ struct LabelPlace {
   int chapter = 0;
   int verse = 0;
   HWND label = nullptr;  // the label whose text is made from this place
+  // Its text is to be made from the place at its next read, and the label
+  // was asked to repaint: a newer place needs neither again.
+  bool unread = false;
 };
 
 LabelPlace gPlace;
@@ -46,6 +49,7 @@ LabelPlace gPlace;
 constexpr std::size_t kLabelUnits = 256;
 
 void MakePlaceText(std::u16string& text) {
+  gPlace.unread = false;
   char16_t buffer[kLabelUnits];
   text.assign(PlaceText(buffer, gPlace.book.c_str()).Format(gPlace.chapter, gPlace.verse));
 }
@@ -104,6 +108,7 @@ void SetProgressText(const char16_t* text) {
   if (gProgress.window == nullptr) return;
   HWND label = gProgress.label;
   SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : u""));
+  gPlace.unread = false;  // the text replaced the place
   // Painted now, not when the loop next runs: the caller keeps working.
   UpdateWindow(label);
 }
@@ -122,11 +127,13 @@ void SetProgressPlace(int chapter, int verse) {
   gPlace.chapter = chapter;
   gPlace.verse = verse;
   HWND label = gProgress.label;
+  if (gPlace.unread && gPlace.label == label) return;
   // A WM_SETTEXT since (or another window) took the maker away.
   if (gPlace.label != label || !MarkWindowTextChanged(label)) {
     if (!SetWindowTextMaker(label, MakePlaceText)) return;
     gPlace.label = label;
   }
+  gPlace.unread = true;
   UpdateWindow(label);
 }
 
