@@ -9,7 +9,7 @@ run=(cmake ninja-build g++ pkg-config libcli11-dev libsword-dev libfltk1.3-dev f
      help2man sword-text-kjv sword-text-web)
 # The tests: GoogleTest, Google Benchmark, an X server and the tools that
 # drive it, the checkers of the installed tree.
-test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick
+test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream man-db python3)
 # Everything else CI does: clang and its sanitizer runtime for the fuzzers,
 # the Debian package and lintian.

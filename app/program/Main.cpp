@@ -7,6 +7,7 @@
 #include <string>
 
 #include "LectariaVersion.h"
+#include "app/DesktopKeys.h"
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
 #include "app/program/ProgramScreen.h"
@@ -77,7 +78,8 @@ int main(int argc, char** argv) {
                  "(~/.local/share/lectaria; the program's own folder in its build tree)");
   app.add_option("--screen", screen.size,
                  "Size of the handheld's screen, WIDTHxHEIGHT (default 240x320)");
-  app.add_option("--scale", screen.scale, "Desktop pixels per screen pixel (default 2)");
+  app.add_option("--scale", screen.scale,
+                 "Desktop pixels per screen pixel (default: the largest that fits the desktop)");
   app.add_option("--codepage", codePage, "ANSI code page of the modules (default 1251)");
   app.add_flag("--headless", headless,
                "Run without a display: the program says it needs one and ends");
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
   lct::SetNoModulesNotice(SayWhereModulesGo);
   const plat::HINSTANCE instance = lct::ProgramModule();
   lct::RegisterAppResources(instance);
+  lct::InstallDesktopKeys();
   const int status = lct::WinMain(instance);
   // The position was saved as the main window closed; a save that could not
   // reach the disk is tried once more here, and told when it fails again.

@@ -8,10 +8,13 @@
 
 #include "platform/gui/DescribeState.h"
 #include "platform/gui/DesktopShell.h"
+#include "platform/gui/KeyMap.h"
 #include "platform/gui/LabelText.h"
+#include "platform/gui/WindowIcon.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 
@@ -22,7 +25,6 @@ namespace {
 // How long an idle wait sleeps at most before the loop looks again.
 constexpr double kIdleWaitSeconds = 0.5;
 constexpr char16_t kBackspace = u'\b';
-constexpr char16_t kReturn = u'\r';
 
 }  // namespace
 
@@ -43,6 +45,12 @@ std::string DisplayProblem() {
   }
   fl_open_display(display);
   return {};
+}
+
+Box DesktopWorkArea() {
+  Box area;
+  Fl::screen_work_area(area.x, area.y, area.w, area.h);
+  return area;
 }
 
 GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
@@ -171,6 +179,13 @@ void GuiBackend::RepaintRequested(HWND window) {
 void GuiBackend::WindowCreated(HWND window) {
   views_->MarkDirty(window);
   pacer_.RequestPaint();
+  // The first top-level window whose class has an icon is the main window:
+  // its icon is the program's.
+  if (!iconSet_ && GetParent(window) == nullptr) {
+    if (auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON))) {
+      iconSet_ = SetWindowIcon(screen_->Window(), icon);
+    }
+  }
 }
 
 void GuiBackend::WindowDestroyed(HWND window) {
@@ -222,26 +237,30 @@ void GuiBackend::OnPanel(const PanelInput& input) {
       TypeIntoFocus(std::u16string(1, kBackspace));
       break;
     case PanelInput::Kind::kEnter:
-      TypeIntoFocus(std::u16string(1, kReturn));
+      // A key press, so Enter in the search box searches as the desktop's does.
+      actions_.Post([] { PressKey(VK_RETURN); });
       break;
   }
 }
 
 void GuiBackend::OnHardwareKey(const HardwareKey& key) {
-  const bool command = (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != 0;
-  if (command) {
-    if (Fl::event_key() == 'v' && (Fl::event_state() & FL_CTRL) != 0) {
-      Fl::paste(screen_->Window(), 1);  // comes back as FL_PASTE, typed below
-    }
+  if (key.key == 0) {  // pasted text
+    TypeIntoFocus(key.text);
     return;
   }
-  if (key.key == FL_BackSpace) {
-    TypeIntoFocus(std::u16string(1, kBackspace));
-  } else if (key.key == FL_Enter || key.key == FL_KP_Enter) {
-    TypeIntoFocus(std::u16string(1, kReturn));
-  } else if (!key.text.empty() && key.text.front() >= u' ') {
-    TypeIntoFocus(key.text);
+  const PlatformKey pressed = MapFltkKey(key.key, key.state, key.text);
+  if (pressed.modifiers == kKeyControl && pressed.virtualKey == 'V') {
+    Fl::paste(screen_->Window(), 1);  // comes back as FL_PASTE, typed above
+    return;
   }
+  if (pressed.virtualKey == 0 && pressed.character == 0) {
+    return;
+  }
+  if (pressed.character != 0 && key.text.size() > 1) {
+    TypeIntoFocus(key.text);  // composed text of several units
+    return;
+  }
+  actions_.Post([pressed] { PressKey(pressed.virtualKey, pressed.modifiers, pressed.character); });
 }
 
 }  // namespace plat::gui

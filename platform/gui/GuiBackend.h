@@ -27,6 +27,8 @@ namespace plat::gui {
 // Why the desktop cannot be used (no DISPLAY, or the display will not
 // open), or empty when it can; the display is then open for FLTK.
 std::string DisplayProblem();
+// The desktop's work area (without its panels), once the display is open.
+Box DesktopWorkArea();
 
 class GuiBackend : public Backend {
  public:
@@ -75,6 +77,7 @@ class GuiBackend : public Backend {
   std::unique_ptr<StateDump> dump_;
   mutable PumpClock::duration holdLead_{};       // how far a hold request ran the clock ahead
   const ShownMessageBox* messageBox_ = nullptr;  // while one is up
+  bool iconSet_ = false;
   // Last: its requests reach the views, so it goes first.
   CloseSignals closeSignals_{[this] { RequestClose(); }};
 

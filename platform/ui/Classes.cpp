@@ -101,4 +101,11 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE /*instance*/) {
   return FALSE;
 }
 
+ULONG_PTR GetClassLongPtrW(HWND window, int index) {
+  detail::WindowRecord* record = detail::Find(window);
+  if (record == nullptr || index != GCLP_HICON) return 0;
+  const detail::ClassRecord* found = detail::FindClass(record->className.c_str());
+  return found == nullptr ? 0 : reinterpret_cast<ULONG_PTR>(found->info.hIcon);
+}
+
 }  // namespace plat

@@ -154,6 +154,10 @@ void ResetScriptState();
 
 // Dialogs and the shell.
 void ResetDialogs();
+// The command closing a dialog sends (IDCANCEL, or IDOK when the caption's
+// OK button is its only way out) and the Cancel item; false while the
+// Cancel item is disabled.
+bool DialogCloseCommand(HWND dialog, WORD& command, HWND& cancel);
 void ResetShell();
 void ResetGdiObjects();
 

@@ -124,3 +124,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlacePopupTest,
 
 }  // namespace
 }  // namespace plat::gui
+
+namespace plat::gui {
+namespace {
+
+// Without --scale: the largest step whose window fits in 90% of the work area.
+TEST(FittingScaleTest, PicksTheLargestStepThatFits) {
+  struct Case {
+    int width, height;
+    Box work;
+    int scale;
+  };
+  const Case cases[] = {
+      {240, 320, {0, 0, 1280, 1024}, 2},  // 960 lines would pass 921
+      {240, 320, {0, 0, 1920, 1080}, 3},
+      {480, 640, {0, 0, 1920, 1080}, 1},  // at 2 it is taller than the desktop
+      {240, 320, {0, 0, 3840, 2160}, 4},  // never past the last step
+      {1024, 2048, {0, 0, 800, 600}, 1},  // nothing fits: the smallest step
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.width << "x" << c.height << " on " << c.work.w << "x" << c.work.h);
+    EXPECT_EQ(FittingScale(c.width, c.height, c.work), c.scale);
+  }
+}
+
+}  // namespace
+}  // namespace plat::gui

@@ -61,6 +61,7 @@ TEST_F(PagesTest, EachTabShowsItsPageAndHidesTheOthers) {
 }
 
 TEST_F(PagesTest, WithNoTabSelectedNothingChanges) {
+  SendMessageW(App().Tabs, TCM_SETCURSEL, static_cast<WPARAM>(-1), 0);
   ASSERT_EQ(SendMessageW(App().Tabs, TCM_GETCURSEL, 0, 0), -1);
   ShowWindow(App().SearchEntry, SW_SHOW);  // a mixed state, to see that none is touched
   const std::string before = Visibility();

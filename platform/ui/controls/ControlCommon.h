@@ -98,6 +98,12 @@ LRESULT TextViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The user's actions, as SimInput.h performs them once input is accepted.
 bool ButtonClick(HWND button);
+// Opens or closes a drop-down list (CBN_DROPDOWN, CBN_CLOSEUP).
+bool ComboDrop(HWND combo, bool open);
+// Closes the list if open and picks the item, always notifying CBN_SELCHANGE.
+bool ComboPick(HWND combo, int index);
+// Scrolls the text view to a top line, kept within the text.
+void TextViewScroll(HWND view, int topLine);
 bool EditType(HWND edit, std::u16string_view text);
 bool TabSelectByUser(HWND tabs, int index);
 bool TreeSelect(HWND tree, HTREEITEM item, UINT action);

@@ -188,5 +188,25 @@ bool IsInSubtree(const TreeModel& model, HTREEITEM item, HTREEITEM top) {
   return false;
 }
 
+namespace {
+
+void AddShown(const TreeModel& model, const std::vector<HTREEITEM>& items,
+              std::vector<HTREEITEM>& rows) {
+  for (HTREEITEM item : items) {
+    rows.push_back(item);
+    const TreeNode* node = model.Find(item);
+    if (node != nullptr && (node->state & TVIS_EXPANDED) != 0)
+      AddShown(model, node->children, rows);
+  }
+}
+
+}  // namespace
+
+std::vector<HTREEITEM> ShownRows(const TreeModel& model) {
+  std::vector<HTREEITEM> rows;
+  AddShown(model, model.roots, rows);
+  return rows;
+}
+
 }  // namespace controls
 }  // namespace plat

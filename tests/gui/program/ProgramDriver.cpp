@@ -119,9 +119,12 @@ Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& pa
   setup.out = setup.err = log_;
   setup.append = true;
   const std::string size = std::to_string(screen_.width) + "x" + std::to_string(screen_.height);
-  child_ = Child::Start({ProgramPath().string(), "--screen", size, "--scale",
-                         std::to_string(screen_.scale), paths_.startFolder.string()},
-                        setup);
+  std::vector<std::string> argv = {ProgramPath().string(), "--screen", size};
+  if (screen_.scale > 0) {  // 0: the program picks its own
+    argv.insert(argv.end(), {"--scale", std::to_string(screen_.scale)});
+  }
+  argv.push_back(paths_.startFolder.string());
+  child_ = Child::Start(argv, setup);
 }
 
 Program::~Program() {
@@ -184,6 +187,16 @@ bool Program::Tap(const Place& place) {
   }
   return Xdotool({"mousemove", "--window", std::to_string(windowId_),
                   std::to_string(place.CentreX()), std::to_string(place.CentreY()), "click", "1"});
+}
+
+bool Program::Key(const std::string& keys) {
+  if (windowId_ == 0) {
+    ADD_FAILURE() << "no screen window for the keys";
+    return false;
+  }
+  // Focused first: xdotool's --window sends events the toolkit would ignore.
+  return Xdotool({"windowfocus", "--sync", std::to_string(windowId_)}) &&
+         Xdotool({"key", "--clearmodifiers", keys});
 }
 
 bool Program::TapRecord(const Record* record, const std::string& key) {

@@ -49,7 +49,7 @@ struct ScreenConfig {
   std::string name;  // prefix of the screenshots
   int width = 240;
   int height = 320;
-  int scale = 2;
+  int scale = 2;  // 0: none asked for
 };
 
 // Where one run keeps its files.
@@ -83,6 +83,11 @@ class Program {
   // The same tap without waiting for xdotool to finish (its click ends
   // about 0.1 s after the press); wait for the child it gives.
   std::unique_ptr<Child> StartTap(const Record* record);
+  // Presses keys on the screen window, as xdotool names them ("ctrl+Next").
+  bool Key(const std::string& keys);
+  // The desktop window's X id, 0 before it shows.
+  long long WindowId() const { return windowId_; }
+  const std::string& DisplayName() const { return display_; }
   // Writes <shots>/<screen name>-<name>.png and says so on the output.
   bool Shot(const std::string& name);
   // Asks for a dump at once, as the program is busy (SIGUSR1).

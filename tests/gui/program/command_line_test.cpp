@@ -74,6 +74,7 @@ TEST_F(CommandLineTest, BadArgumentsEndWithTwoAndAMissingFolderWithOne) {
       {{"--screen", "100x100"}, 2, "--screen wants WIDTHxHEIGHT"},
       {{"--screen", "wide"}, 2, "--screen wants WIDTHxHEIGHT"},
       {{"--scale", "7"}, 2, "--scale wants a whole number from 1 to 6"},
+      {{"--scale", "0"}, 2, "--scale wants a whole number from 1 to 6"},
       {{"--scale", "two"}, 2, "--scale"},
       {{"--codepage", "12345"}, 2, "code page 12345 is not supported"},
       {{(folder_ / "nowhere").string()}, 1, "no such folder"},
