@@ -6,6 +6,7 @@
 #include "cli/Command.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/Utf8.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
 
@@ -41,6 +42,27 @@ void Print(std::u16string_view text) {
 void PrintLine(std::u16string_view text) {
   Print(text);
   std::fputc('\n', stdout);
+}
+
+void PrintLines(const std::vector<std::u16string>& lines) {
+  std::size_t units = 0;
+  for (const std::u16string& line : lines) units += line.size() + 1;
+  std::u16string all;
+  all.reserve(units);
+  for (const std::u16string& line : lines) {
+    all += line;
+    all += u'\n';
+  }
+  Print(all);
+}
+
+std::vector<std::u16string> ListBoxItems(HWND list) {
+  std::vector<std::u16string> texts;
+  if (const auto* model = GetModel<ListBoxModel>(list)) {
+    texts.reserve(model->items.size());
+    for (const ListItem& item : model->items) texts.push_back(item.text);
+  }
+  return texts;
 }
 
 std::vector<std::u16string> ComboItems(HWND list) {

@@ -13,9 +13,13 @@ namespace lct::cli {
 // UTF-8 on standard output; invalid UTF-16 becomes U+FFFD.
 void Print(std::u16string_view text);
 void PrintLine(std::u16string_view text);
+// Lines, each as PrintLine prints it, all through one conversion and one
+// write: a search prints thousands.
+void PrintLines(const std::vector<std::u16string>& lines);
 
-// The item texts of a drop-down list, in list order.
+// The item texts of a drop-down list or a list box, in list order.
 std::vector<std::u16string> ComboItems(plat::HWND list);
+std::vector<std::u16string> ListBoxItems(plat::HWND list);
 std::u16string WindowText(plat::HWND window);
 
 // The device path of a folder named on the command line, or none after the

@@ -62,14 +62,6 @@ std::u16string SelectedItem(HWND list) {
              : u"";
 }
 
-std::vector<std::u16string> ListBoxItems(HWND list) {
-  std::vector<std::u16string> texts;
-  if (const auto* model = plat::GetModel<plat::ListBoxModel>(list)) {
-    for (const plat::ListItem& item : model->items) texts.push_back(item.text);
-  }
-  return texts;
-}
-
 void ShowTab(Session& session, int page) {
   plat::TapTab(App().Tabs, page);
   session.RunQueue();
@@ -163,7 +155,7 @@ class SearchCommand : public ModuleCommand {
     } else if (withText_) {
       PrintWithText(results);
     } else {
-      for (const std::u16string& line : results) PrintLine(line);
+      PrintLines(results);
     }
     return kExitSuccess;
   }

@@ -60,6 +60,14 @@ void ReportSemicolons(const std::vector<ListedBook>& listed, Findings& findings)
 }  // namespace
 
 bool CheckCatalogue(const std::u16string& folder, Findings& findings, CatalogueFacts& facts) {
+  if (CatalogueAccessOf(folder.c_str()) == CatalogueAccess::TooLarge) {
+    findings.Add(
+        CheckKind::CatalogueTooLarge, kCatalogueLabel, 0,
+        u"the catalogue is larger than " +
+            Number(static_cast<long long>(kMaxCatalogueBytes >> 20)) +
+            u" MB, more than any module's: the module is not found and nothing of it is read");
+    return false;
+  }
   const std::u16string path = folder + u"\\" + kCatalogueFileName;
   const std::optional<std::string> bytes =
       path.size() < kTextUnits ? ReadDeviceFile(path) : std::optional<std::string>();

@@ -9,6 +9,7 @@ namespace lct {
 const char* CheckKindName(CheckKind kind) {
   switch (kind) {
     case CheckKind::NoCatalogue: return "no-catalogue";
+    case CheckKind::CatalogueTooLarge: return "catalogue-too-large";
     case CheckKind::ByteOrderMark: return "byte-order-mark";
     case CheckKind::ZeroByte: return "zero-byte";
     case CheckKind::LineTooLong: return "line-too-long";

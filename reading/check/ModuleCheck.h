@@ -14,6 +14,7 @@ namespace lct {
 
 enum class CheckKind {
   NoCatalogue,          // lectcat.ini cannot be opened: nothing is read
+  CatalogueTooLarge,    // lectcat.ini past the size of any catalogue: not read
   ByteOrderMark,        // a UTF-8 or UTF-16 byte-order mark
   ZeroByte,             // cuts a catalogue line, ends a book's text
   LineTooLong,          // over 1023 bytes in the catalogue, 4095 in a book

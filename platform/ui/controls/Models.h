@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,7 +49,9 @@ struct ListItem {
 // selected index (-1 for none). Insertions before the selection move it
 // along, so the same item stays selected.
 struct ItemListModel : ControlModel {
-  std::vector<ListItem> items;
+  // A deque: items are often inserted near the front (below a group's
+  // header), which a vector pays for by moving every item after it.
+  std::deque<ListItem> items;
   int selection = -1;
   // Counts every change to the items but an append at the end, so a view
   // that saw this count last has to add only the items after its own.
