@@ -3,7 +3,7 @@
 # Usage: scripts/deps.sh [extra packages...]
 set -euo pipefail
 packages=(cmake ninja-build g++ clang libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libsword-dev pkg-config
-          libfltk1.3-dev fonts-dejavu-core xvfb xdotool imagemagick sword-text-kjv libclang-rt-14-dev "$@")
+          libfltk1.3-dev fonts-dejavu-core xvfb xdotool imagemagick sword-text-kjv sword-comm-mhcc libclang-rt-14-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

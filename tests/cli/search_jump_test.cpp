@@ -131,7 +131,7 @@ TEST(CliKjv, OnlyBegottenSonAndTheJumpToJohn3) {
   ASSERT_FALSE(temp.empty());
   const std::string module = (temp / "kjv").string();
   const std::string import =
-      std::string("'") + LECTARIA_IMPORT_EXE + "' KJV '" + module + "' >/dev/null 2>&1";
+      std::string("'") + LECTARIA_IMPORT_EXE + "' --lossy KJV '" + module + "' >/dev/null 2>&1";
   const int imported = std::system(import.c_str());
   if (!WIFEXITED(imported) || WEXITSTATUS(imported) != 0) {
     GTEST_SKIP() << "the KJV module could not be imported (is sword-text-kjv installed?)";

@@ -25,7 +25,7 @@ class KjvTest : public SearchTest {
     if (kImporter == nullptr) GTEST_SKIP() << "lectaria-import is not built";
     const std::string out = (root_ / kModuleHost).string();
     const std::string command =
-        std::string("'") + kImporter + "' KJV '" + out + "' >/dev/null 2>&1 </dev/null";
+        std::string("'") + kImporter + "' --lossy KJV '" + out + "' >/dev/null 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       GTEST_SKIP() << "the KJV module could not be imported (is sword-text-kjv installed?)";

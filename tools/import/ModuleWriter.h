@@ -72,8 +72,11 @@ class ModuleWriter {
                TextEncoder& encoder);
 
   // Writes the book's file. A book without chapters is skipped (false).
+  // Once the code page has replaced a letter, without lossy, nothing is
+  // written any more and the files written so far are removed.
   Result<bool> AddBook(const Book& book);
-  // Writes the catalogue of the books added so far.
+  // Writes the catalogue of the books added so far, or fails with the
+  // refusal of a conversion that replaced letters.
   Status Finish(std::string_view comment = {});
 
   const WriteTotals& Totals() const { return totals_; }
@@ -84,7 +87,11 @@ class ModuleWriter {
   ModuleOptions options_;
   TextEncoder& encoder_;
   std::vector<BookEntry> entries_;
+  std::vector<std::filesystem::path> written_;  // the book files of this run
   WriteTotals totals_;
+
+  bool Refused() const;
+  void DiscardWritten();
 };
 
 // Writes bytes to a file, replacing it.
