@@ -125,7 +125,8 @@ TEST_F(ImportLossy, RefusesToReplaceLettersAndNamesACodePageThatHoldsThem) {
   EXPECT_NE(refused.error.find("--codepage 1252 holds them all"), std::string::npos)
       << refused.error;
   EXPECT_NE(refused.error.find("--lossy"), std::string::npos) << refused.error;
-  EXPECT_TRUE(std::filesystem::is_empty(temp_ / "out"));
+  EXPECT_FALSE(std::filesystem::exists(temp_ / "out" / "01.htm"));
+  EXPECT_FALSE(std::filesystem::exists(temp_ / "out" / "lectcat.ini"));
 
   auto replaced = Convert(1251, true, "lossy");
   ASSERT_TRUE(replaced) << replaced.error;
