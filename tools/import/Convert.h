@@ -23,7 +23,7 @@ struct ConvertOptions {
 
 struct ConvertReport {
   WriteTotals totals;
-  CodePageChoice codePage;  // the code page written, and why
+  CodePageChoice codePage;                 // the code page written, and why
   std::vector<std::string> substitutions;  // one line per kind of replaced character
   std::vector<std::string> warnings;       // books skipped, markers not known, ...
 };

@@ -209,7 +209,9 @@ Result<bool> ModuleWriter::AddBook(const Book& book) {
   return Result<bool>::Ok(true);
 }
 
-bool ModuleWriter::Refused() const { return !options_.lossy && encoder_.LettersReplaced() > 0; }
+bool ModuleWriter::Refused() const {
+  return !options_.lossy && encoder_.LettersReplaced() > 0;
+}
 
 void ModuleWriter::DiscardWritten() {
   for (const std::filesystem::path& path : written_) {

@@ -54,7 +54,6 @@ std::string ConfigEntry(const sword::SWModule& module, const char* key) {
   return value != nullptr ? value : "";
 }
 
-
 bool IsBible(const sword::SWModule& module) {
   const char* type = module.getType();
   return type != nullptr && kBibleType == type;
@@ -65,7 +64,9 @@ bool IsCommentary(const sword::SWModule& module) {
   return type != nullptr && kCommentaryType == type;
 }
 
-bool IsConvertible(const sword::SWModule& module) { return IsBible(module) || IsCommentary(module); }
+bool IsConvertible(const sword::SWModule& module) {
+  return IsBible(module) || IsCommentary(module);
+}
 
 sword::SWModule* FindModule(sword::SWMgr& manager, std::string_view name) {
   sword::SWModule* exact = manager.getModule(std::string(name).c_str());

@@ -80,7 +80,9 @@ bool IsSpace(char32_t c) {
 constexpr char32_t kInvertedExclamation = 0x00A1;
 constexpr char32_t kInvertedQuestion = 0x00BF;
 
-bool IsInvertedMark(char32_t c) { return c == kInvertedExclamation || c == kInvertedQuestion; }
+bool IsInvertedMark(char32_t c) {
+  return c == kInvertedExclamation || c == kInvertedQuestion;
+}
 
 bool IsCombining(char32_t c) {
   return InRange(c, 0x0300, 0x036F) || InRange(c, 0x0483, 0x0489) || InRange(c, 0x1AB0, 0x1AFF) ||
@@ -179,7 +181,8 @@ std::size_t TextEncoder::LettersReplaced() const {
 
 bool TextEncoder::ReplacesLetter(char32_t c) {
   if (c < kBmpSize && !InRange(c, 0xD800, 0xDFFF) && Holds(c)) return false;
-  if (codePage_ == plat::CP_UTF8) return c == plat::kReplacementCharacter || InRange(c, 0xD800, 0xDFFF);
+  if (codePage_ == plat::CP_UTF8)
+    return c == plat::kReplacementCharacter || InRange(c, 0xD800, 0xDFFF);
   return !(IsCombining(c) || IsDash(c) || IsSingleQuote(c) || IsDoubleQuote(c) || IsSpace(c) ||
            c == 0x2026 || IsInvertedMark(c) || IsInvisible(c));
 }
