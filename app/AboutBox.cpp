@@ -1,6 +1,7 @@
 // The about box's dialog procedure and the life of its brush.
 #include "app/AboutBox.h"
 
+#include "library/RecordResets.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Shell.h"
@@ -80,5 +81,10 @@ HBRUSH AboutBrush() {
 void ResetAboutBox() {
   gBrush = nullptr;
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetAboutBox);
+}  // namespace
+
 
 }  // namespace lct

@@ -1,6 +1,6 @@
 // The shell's menu bar of the main window.
 #include "app/MainWindow.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/AboutBox.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/Shell.h"
 

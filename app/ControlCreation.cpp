@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/ui/Window.h"
 
 namespace lct {

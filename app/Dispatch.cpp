@@ -1,19 +1,21 @@
-// The main window's procedure: every message and command of the main window.
+#include "app/Dispatch.h"
+
 #include "app/AboutBox.h"
 #include "app/FolderChooser.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowInternal.h"
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/ResourceIds.h"
-#include "search/JumpToResult.h"
-#include "search/SearchOptions.h"
-#include "search/SearchRun.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/search/JumpToResult.h"
+#include "shell/search/SearchOptions.h"
+#include "shell/search/StartSearch.h"
 
 namespace lct {
 
@@ -55,6 +57,8 @@ void Copy() {
   HWND focus = GetFocus();
   if (focus != nullptr) SendMessageW(focus, WM_COPY, 0, 0);
 }
+
+}  // namespace
 
 void OnCommand(HWND window, WPARAM wParam) {
   const WORD code = HIWORD(wParam);
@@ -103,49 +107,6 @@ void OnCommand(HWND window, WPARAM wParam) {
     default:  // IDM_FILE and IDM_EDIT only open their menus
       break;
   }
-}
-
-}  // namespace
-
-LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_CREATE:
-      OnCreate(window);
-      return 0;
-    case WM_DESTROY:
-      OnDestroy();
-      return 0;
-    case WM_ACTIVATE:
-      SHHandleWMActivate(window, wParam, lParam, &ShellActivationRecord(), 0);
-      break;
-    case WM_SETTINGCHANGE:
-      SHHandleWMSettingChange(window, wParam, lParam, &ShellActivationRecord());
-      break;
-    case WM_NOTIFY: {
-      // Whoever sends it: only the tab control does.
-      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-      if (header != nullptr && header->code == TCN_SELCHANGE) ShowPage();
-      break;
-    }
-    case WM_COMMAND:
-      OnCommand(window, wParam);
-      break;
-    case UM_SOURCE_SELECTED:
-      OnSourceSelected(window, true);
-      break;
-    case UM_BOOK_SELECTED:
-      OnBookSelected(window, true);
-      break;
-    case UM_CHAPTER_SELECTED:
-      OnChapterSelected(window, false);
-      break;
-    case UM_RESULT_SELECTED:
-      GoToSearchResult();
-      break;
-    default:  // WM_CLOSE too: DefWindowProcW destroys the window
-      break;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace lct

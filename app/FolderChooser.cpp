@@ -2,17 +2,20 @@
 #include "app/FolderChooser.h"
 
 #include "app/FolderChooserInternal.h"
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
-#include "library/Discovery.h"
-#include "library/ItemStore.h"
+#include "library/RecordResets.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/ResourceIds.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/reading/ViewText.h"
 
 namespace lct {
 
@@ -124,5 +127,10 @@ HWND FolderChooserWindow() {
 void ResetFolderChooser() {
   gChooser = FolderChooserRecord{};
 }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetFolderChooser);
+}  // namespace
+
 
 }  // namespace lct

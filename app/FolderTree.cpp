@@ -7,7 +7,7 @@
 
 #include "app/FolderChooser.h"
 #include "app/FolderChooserInternal.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/Files.h"
 #include "platform/core/FolderKind.h"

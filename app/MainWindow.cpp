@@ -1,18 +1,28 @@
-// What the main window does when it is created and when it is destroyed.
+// The main window: its procedure, and what it does when it is created and
+// when it is destroyed.
 #include "app/MainWindow.h"
 
 #include "app/AboutBox.h"
-#include "app/Controls.h"
+#include "app/Dispatch.h"
+#include "app/ReadingControls.h"
+#include "app/SearchControls.h"
 #include "app/MainWindowInternal.h"
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
-#include "library/Discovery.h"
-#include "library/ItemStore.h"
+#include "app/StartFolder.h"
+#include "library/RecordResets.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
-#include "state/SavedState.h"
+#include "resources/ResourceIds.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
+#include "shell/Progress.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/reading/ViewFont.h"
+#include "shell/search/JumpToResult.h"
+#include "shell/state/SavedState.h"
 
 namespace lct {
 
@@ -76,7 +86,10 @@ void OnCreate(HWND window) {
 
   OpenProgress(kStartUpSteps);
   // The progress window stays open behind the message box.
-  if (ScanProgramFolder() == 0) MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
+  if (ScanProgramFolder() == 0) {
+    NoticeNoModules();
+    MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
+  }
   ShowWindow(window, SW_SHOW);
   RestoreSavedState(window);
 }
@@ -98,5 +111,50 @@ const SHACTIVATEINFO& ActivationRecord() { return gActivation; }
 SHACTIVATEINFO& ShellActivationRecord() { return gActivation; }
 
 void ResetMainWindow() { gActivation = SHACTIVATEINFO{}; }
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetMainWindow);
+}  // namespace
+
+LRESULT MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      OnCreate(window);
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_ACTIVATE:
+      SHHandleWMActivate(window, wParam, lParam, &ShellActivationRecord(), 0);
+      break;
+    case WM_SETTINGCHANGE:
+      SHHandleWMSettingChange(window, wParam, lParam, &ShellActivationRecord());
+      break;
+    case WM_NOTIFY: {
+      // Whoever sends it: only the tab control does.
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header != nullptr && header->code == TCN_SELCHANGE) ShowPage();
+      break;
+    }
+    case WM_COMMAND:
+      OnCommand(window, wParam);
+      break;
+    case UM_SOURCE_SELECTED:
+      OnSourceSelected(window, true);
+      break;
+    case UM_BOOK_SELECTED:
+      OnBookSelected(window, true);
+      break;
+    case UM_CHAPTER_SELECTED:
+      OnChapterSelected(window, false);
+      break;
+    case UM_RESULT_SELECTED:
+      GoToSearchResult();
+      break;
+    default:  // WM_CLOSE too: DefWindowProcW destroys the window
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
 
 }  // namespace lct

@@ -2,8 +2,8 @@
 #include <array>
 
 #include "app/ControlCreation.h"
-#include "app/Controls.h"
-#include "app/base/AppWindows.h"
+#include "app/ReadingControls.h"
+#include "shell/AppWindows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Resources.h"

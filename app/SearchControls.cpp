@@ -1,6 +1,6 @@
 // The controls of the search page and of the options page, created hidden.
 #include "app/ControlCreation.h"
-#include "app/Controls.h"
+#include "app/SearchControls.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"

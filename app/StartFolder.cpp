@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "library/RecordResets.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/ModulePath.h"
 
@@ -15,6 +16,8 @@ namespace {
 // The name the program file would have in the chosen folder; only its
 // folder is ever used.
 constexpr std::u16string_view kProgramFileName = u"\\lectaria.exe";
+
+void (*gNoModulesNotice)() = nullptr;
 
 }  // namespace
 
@@ -40,5 +43,16 @@ StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& de
 }
 
 void UseProgramFolder() { plat::SetModuleFileNameOverride(u""); }
+
+void SetNoModulesNotice(void (*notice)()) { gNoModulesNotice = notice; }
+
+void NoticeNoModules() {
+  if (gNoModulesNotice != nullptr) gNoModulesNotice();
+}
+
+namespace {
+[[maybe_unused]] const bool kResetRegistered = RegisterReset(&UseProgramFolder);
+}  // namespace
+
 
 }  // namespace lct

@@ -25,4 +25,9 @@ StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& de
 // Back to the program's own folder.
 void UseProgramFolder();
 
+// What the start-up does beside its message box when the scan finds no
+// module; a front end that can tell the user more sets it (nullptr: nothing).
+void SetNoModulesNotice(void (*notice)());
+void NoticeNoModules();
+
 }  // namespace lct

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "app/MainWindow.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Shell.h"

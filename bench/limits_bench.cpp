@@ -14,8 +14,8 @@
 
 #include "app/AppReset.h"
 #include "app/MainWindow.h"
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/HandleTable.h"
 #include "platform/core/Heap.h"
@@ -27,6 +27,7 @@
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
+#include "bench/BenchDevice.h"
 
 namespace {
 
@@ -67,32 +68,6 @@ double PeakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// A temporary device whose start folder `fill` writes, with an empty store;
-// removed at the end.
-class Device {
- public:
-  explicit Device(const std::function<void(const fs::path& start)>& fill) {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-limits-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    fill(root_ / "Start");
-    fs::create_directories(root_ / "store");
-    ::setenv("LECTARIA_CONFIG_DIR", (root_ / "store").c_str(), 1);
-    plat::SetDeviceRoot(root_.string());
-  }
-  Device(const Device&) = delete;
-  Device& operator=(const Device&) = delete;
-  ~Device() {
-    lct::ResetApplication();
-    plat::ResetDeviceRoot();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
- private:
-  fs::path root_;
-};
-
 bool StartProgram() {
   lct::ResetApplication();
   lct::RegisterAppResources(lct::ProgramModule());
@@ -118,7 +93,7 @@ void Report(benchmark::State& state, const char* label) {
 // The book: 100 MB of chapters of 100 verses; the last one shown.
 void BM_LastChapterOf100MegabyteBook(benchmark::State& state) {
   int chapters = 0;
-  const Device device([&](const fs::path& start) {
+  const lct::bench::BenchDevice device("lectaria-limits", [&](const fs::path& start) {
     fs::create_directories(start / "Big");
     std::ofstream out(start / "Big" / "01.htm", std::ios::binary);
     std::size_t written = 0;
@@ -144,7 +119,7 @@ BENCHMARK(BM_LastChapterOf100MegabyteBook)->Unit(benchmark::kMillisecond)->Itera
 
 // One module of 100,000 books, picked: the whole chain to its first chapter.
 void BM_ModuleWith100000Books(benchmark::State& state) {
-  const Device device([](const fs::path& start) {
+  const lct::bench::BenchDevice device("lectaria-limits", [](const fs::path& start) {
     std::string catalogue = kModuleKeys;
     for (int book = 1; book <= kCatalogueBooks; ++book) {
       catalogue += BookEntry(std::to_string(book) + ".htm", "Book " + std::to_string(book), 1);
@@ -169,7 +144,7 @@ void StartUp(benchmark::State& state, int modules) {
 }
 
 void BM_StartUpWith10000Modules(benchmark::State& state) {
-  const Device device([](const fs::path& start) {
+  const lct::bench::BenchDevice device("lectaria-limits", [](const fs::path& start) {
     for (int module = 0; module < kManyModules; ++module) {
       Write(start / ("M" + std::to_string(module)) / "lectcat.ini",
             "BibleName = Module " + std::to_string(module) + "\r\nBible = Y\r\n");
@@ -181,7 +156,7 @@ void BM_StartUpWith10000Modules(benchmark::State& state) {
 BENCHMARK(BM_StartUpWith10000Modules)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_StartUpWith200LevelTree(benchmark::State& state) {
-  const Device device([](const fs::path& start) {
+  const lct::bench::BenchDevice device("lectaria-limits", [](const fs::path& start) {
     fs::path folder = start;
     for (int level = 1; level <= kTreeLevels; ++level) {
       folder /= "d";
@@ -213,7 +188,7 @@ Held HeldNow() {
 void BM_LongRunHoldsNoMore(benchmark::State& state) {
   constexpr int kBooks = 10;
   constexpr int kChapters = 20;
-  const Device device([](const fs::path& start) {
+  const lct::bench::BenchDevice device("lectaria-limits", [](const fs::path& start) {
     std::string catalogue = kModuleKeys;
     std::string book;
     for (int chapter = 1; chapter <= kChapters; ++chapter) book += Chapter(chapter);

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Window.h"

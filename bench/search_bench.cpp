@@ -24,17 +24,18 @@
 
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
-#include "library/ItemStore.h"
 #include "library/Limits.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/AppResources.h"
 #include "search/SearchMode.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ChapterSelection.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
@@ -287,9 +288,9 @@ int main() {
     std::printf("search bench skipped: lectaria-import is not built\n");
     return 0;
   }
-  std::string pattern = (fs::temp_directory_path() / "lectaria-search-bench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return 1;
-  const fs::path temp = pattern;
+  const lct::test::TempFolder folder("lectaria-search-bench");
+  const fs::path temp = folder.path();
+  if (temp.empty()) return 1;
   const std::string rst = (SharedDir() / "corpus" / "russian" / "rst66").string();
 
   const std::vector<Bible> bibles{
@@ -336,7 +337,5 @@ int main() {
     CloseProgram();
     BenchMemory(module);
   }
-  std::error_code ignored;
-  fs::remove_all(temp, ignored);
   return 0;
 }

@@ -11,12 +11,13 @@
 
 #include "app/AppReset.h"
 #include "app/MainWindow.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/ModulePath.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
+#include "bench/BenchDevice.h"
 
 namespace {
 
@@ -57,42 +58,21 @@ std::string FirstBook() {
   return text + "</body></html>\r\n";
 }
 
-// The device: a temporary folder holding the start folder with its modules
-// and the store, removed at the end.
-class Device {
- public:
-  Device() {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-startup-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    const std::string book = FirstBook();
-    int module = 0;
-    for (int group = 0; group < kGroups; ++group) {
-      for (int i = 0; i < kModulesPerGroup; ++i, ++module) {
-        const fs::path folder = root_ / "Start" / ("Group" + std::to_string(group)) / ("M" + std::to_string(i));
-        Write(folder / "lectcat.ini", Catalogue(module));
-        Write(folder / "1.htm", book);
-      }
+// The start folder: kGroups folders of kModulesPerGroup modules each.
+void FillStart(const fs::path& start) {
+  const std::string book = FirstBook();
+  int module = 0;
+  for (int group = 0; group < kGroups; ++group) {
+    for (int i = 0; i < kModulesPerGroup; ++i, ++module) {
+      const fs::path folder = start / ("Group" + std::to_string(group)) / ("M" + std::to_string(i));
+      Write(folder / "lectcat.ini", Catalogue(module));
+      Write(folder / "1.htm", book);
     }
-    fs::create_directories(root_ / "store");
-    ::setenv("LECTARIA_CONFIG_DIR", (root_ / "store").c_str(), 1);
-    plat::SetDeviceRoot(root_.string());
   }
-  Device(const Device&) = delete;
-  Device& operator=(const Device&) = delete;
-  ~Device() {
-    lct::ResetApplication();
-    plat::ResetDeviceRoot();
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
- private:
-  fs::path root_;
-};
+}
 
 void BM_StartUpToFirstChapter(benchmark::State& state) {
-  const Device device;
+  const lct::bench::BenchDevice device("lectaria-startup", FillStart);
   for (auto _ : state) {
     lct::ResetApplication();
     lct::RegisterAppResources(lct::ProgramModule());

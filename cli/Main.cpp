@@ -5,17 +5,16 @@
 #include <cstdio>
 #include <string>
 
+#include "LectariaVersion.h"
 #include "cli/Command.h"
 #include "platform/core/CodePage.h"
 
 namespace {
 
-constexpr const char* kVersion = "lectaria-cli 1.0b1";
-
 // Every command, and the program itself, takes these.
 void AddCommonOptions(CLI::App& app, unsigned& codePage) {
   app.add_option("--codepage", codePage, "ANSI code page of the modules (default 1251)");
-  app.set_version_flag("--version", kVersion);
+  app.set_version_flag("--version", std::string("lectaria-cli ") + lct::kLectariaVersion);
 }
 
 }  // namespace
@@ -23,8 +22,7 @@ void AddCommonOptions(CLI::App& app, unsigned& codePage) {
 int main(int argc, char** argv) {
   using namespace lct::cli;
   // A reader that stops early (a pipe into head) must not kill the program
-  // before its session has removed its temporary folder; the write fails
-  // instead and the command ends as usual.
+  // halfway; the write fails instead and the command ends as usual.
   std::signal(SIGPIPE, SIG_IGN);
   CLI::App app{"Lectaria headless: lists modules, books and chapters, shows chapters and searches as the reader does.",
                "lectaria-cli"};

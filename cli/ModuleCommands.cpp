@@ -2,17 +2,17 @@
 // book and a chapter tapped, as a user would pick them.
 #include <limits>
 
-#include "app/base/AppWindows.h"
 #include "cli/Command.h"
 #include "cli/ModuleCommand.h"
 #include "cli/Output.h"
 #include "cli/Session.h"
-#include "library/Discovery.h"
-#include "library/ItemStore.h"
 #include "library/Limits.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
+#include "shell/AppWindows.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
 
 namespace lct::cli {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
 #include "cli/Command.h"
 #include "cli/ModuleCommand.h"
 #include "cli/Output.h"

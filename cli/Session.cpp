@@ -1,50 +1,53 @@
 #include "cli/Session.h"
 
-#include <cstdlib>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
-#include "app/base/AppWindows.h"
+#include "platform/core/DevicePath.h"
 #include "platform/core/ModulePath.h"
+#include "platform/core/Registry.h"
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
+#include "shell/AppWindows.h"
 
 namespace lct::cli {
 
 namespace {
 
-constexpr const char* kStoreVariable = "LECTARIA_CONFIG_DIR";
-constexpr const char* kFolderPattern = "lectaria-cli-XXXXXX";
+constexpr std::u16string_view kMissingFolderPrefix = u"\\lectaria-cli-no-modules-";
+constexpr std::u16string_view kProgramFileName = u"\\lectaria.exe";
+constexpr int kMissingFolderAttempts = 64;
 
-// A start folder that cannot be below the device root yields a program
-// path naming a folder that does not exist there, which scans as empty.
-void UseStartFolderOrNothing(const std::filesystem::path& start, const std::filesystem::path& folder) {
-  if (UseStartFolder(start.string()) == StartFolderResult::Ok) return;
-  plat::SetModuleFileNameOverride(u"\\" + folder.filename().u16string() + u"\\lectaria.exe");
+// A program path in a folder that is not there, so the start-up scan finds
+// nothing and creates nothing.
+bool UseMissingStartFolder() {
+  for (int attempt = 0; attempt < kMissingFolderAttempts; ++attempt) {
+    std::u16string folder(kMissingFolderPrefix);
+    for (const char c : std::to_string(::getpid()) + '-' + std::to_string(attempt)) folder += c;
+    const std::optional<std::string> host = plat::DeviceToHostPath(folder);
+    std::error_code error;
+    if (!host || std::filesystem::exists(*host, error) || error) continue;
+    plat::SetModuleFileNameOverride(folder + std::u16string(kProgramFileName));
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 bool Session::Open(std::string& error) {
-  std::error_code ignored;
-  std::string pattern = (std::filesystem::temp_directory_path(ignored) / kFolderPattern).string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    error = "cannot create a temporary folder";
+  plat::UseRegistryInMemory();
+  if (!UseMissingStartFolder()) {
+    error = "cannot name an empty start folder";
     return false;
   }
-  folder_ = pattern;
-  const std::filesystem::path store = folder_ / "store";
-  const std::filesystem::path start = folder_ / "start";
-  std::error_code made;
-  std::filesystem::create_directory(store, made);
-  if (!made) std::filesystem::create_directory(start, made);
-  if (made) {
-    error = "cannot create a temporary folder";
-    return false;
-  }
-  ::setenv(kStoreVariable, store.c_str(), 1);
-  UseStartFolderOrNothing(start, folder_);
 
   const plat::HINSTANCE instance = ProgramModule();
   RegisterAppResources(instance);
@@ -56,18 +59,19 @@ bool Session::Open(std::string& error) {
   return true;
 }
 
-Session::~Session() { Close(); }
+Session::~Session() {
+  Close();
+}
 
-void Session::RunQueue() { RunQueueEmpty(); }
+void Session::RunQueue() {
+  RunQueueEmpty();
+}
 
 void Session::Close() {
   if (plat::IsWindow(App().MainWindow)) {
     plat::PostMessageW(App().MainWindow, plat::WM_CLOSE, 0, 0);
     RunQueueEmpty();
   }
-  if (folder_.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
 }
 
 }  // namespace lct::cli

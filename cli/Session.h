@@ -1,13 +1,13 @@
 // One headless run of the program for one command.
 //
 // The real main window is created as at start-up, but with the saved state
-// kept in an empty store of a temporary folder, so the user's own state is
-// never read or written, and with the start-up scan looking at an empty
-// temporary folder. The queue is run empty before the command's taps begin.
-// Closing the session ends the program as Exit does and removes the folder.
+// kept in an empty store in memory, so the user's own state is never read or
+// written, and with the start-up scan looking at a folder that does not
+// exist. Nothing is made on disk, so a run that is killed leaves nothing
+// behind. The queue is run empty before the command's taps begin. Closing
+// the session ends the program as Exit does.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 namespace lct::cli {
@@ -28,8 +28,6 @@ class Session {
 
  private:
   void Close();
-
-  std::filesystem::path folder_;
 };
 
 }  // namespace lct::cli

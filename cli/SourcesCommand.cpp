@@ -2,10 +2,10 @@
 #include "cli/Command.h"
 #include "cli/Output.h"
 #include "cli/Session.h"
-#include "app/base/AppWindows.h"
-#include "library/Discovery.h"
-#include "library/ItemStore.h"
 #include "library/Limits.h"
+#include "shell/AppWindows.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
 
 namespace lct::cli {
 

@@ -5,6 +5,11 @@ if(LECTARIA_WERROR)
   add_compile_options(-Werror)
 endif()
 
+# The shared test data beside the checkout (the Russian corpus); tests and
+# benchmarks that need it skip when it is absent.
+set(LECTARIA_SHARED_DIR "${CMAKE_SOURCE_DIR}/../shared" CACHE PATH
+    "Folder of the shared test data (corpus/russian/...)")
+
 # lectaria_test(NAME SOURCES... LIBS lib...) builds one GoogleTest binary and
 # registers its cases with CTest, each with a timeout so nothing can hang CI.
 function(lectaria_test name)
@@ -14,5 +19,5 @@ function(lectaria_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 120
-      ENVIRONMENT "LECTARIA_SHARED_DIR=${CMAKE_SOURCE_DIR}/../shared")
+      ENVIRONMENT "LECTARIA_SHARED_DIR=${LECTARIA_SHARED_DIR}")
 endfunction()

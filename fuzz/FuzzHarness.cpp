@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "library/ItemStore.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/DevicePath.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
+#include "shell/library/ListOperations.h"
 #include "tests/support/Files.h"
 #include "tests/support/HeadlessWindows.h"
 #include "tests/support/TempDevice.h"

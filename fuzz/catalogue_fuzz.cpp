@@ -14,23 +14,26 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
 #include "fuzz/FuzzHarness.h"
 #include "library/Catalogue.h"
 #include "library/CatalogueWalk.h"
-#include "library/Discovery.h"
-#include "library/ItemStore.h"
 #include "library/Limits.h"
+#include "library/ModuleHeader.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "search/BookRange.h"
 #include "search/SearchMode.h"
-#include "search/SearchRun.h"
+#include "search/SearchModule.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/reading/ModuleLoad.h"
+#include "shell/reading/ViewFont.h"
 
 namespace {
 
@@ -211,14 +214,22 @@ void CheckHeader(const char16_t* folder, const Mimic& mimic) {
   ResetSourceList();
 }
 
+// A search that is never cancelled and shows nothing.
+class SilentSearch final : public SearchSink {
+ public:
+  void BeginBook(const char16_t* /*bookName*/) override {}
+  void Place(int /*chapter*/, int /*verse*/) override {}
+  void Hit(const char16_t* /*bookName*/, int /*chapter*/, int /*verse*/) override {}
+  void BookSearched() override {}
+  bool Cancelled() override { return false; }
+};
+
 // The real search walk opens the catalogue and every complete entry's book.
 void CheckSearchWalk(const Mimic& mimic) {
-  OpenProgress(static_cast<plat::DWORD>(mimic.searchBooks));
   plat::ResetFaults();  // counts the opens from here
-  SearchModule(kModule, "x", SearchExactPhrase, kAllBooks);
+  SilentSearch sink;
+  SearchModule(kModule, "x", SearchExactPhrase, kAllBooks, sink);
   FUZZ_CHECK(plat::FaultCalls(plat::FaultPoint::FileOpen) == mimic.searchOpens);
-  CloseProgress();
-  plat::SendMessageW(App().SearchList, plat::LB_RESETCONTENT, 0, 0);
 }
 
 }  // namespace

@@ -12,15 +12,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/base/AppWindows.h"
 #include "fuzz/FuzzHarness.h"
-#include "library/ItemStore.h"
 #include "library/Limits.h"
 #include "platform/core/Format.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
-#include "search/JumpToResult.h"
+#include "shell/AppWindows.h"
+#include "shell/library/ListOperations.h"
+#include "shell/search/JumpToResult.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryFormat.h"
 #include "platform/core/RegistryTree.h"
-#include "state/SavedState.h"
+#include "shell/state/SavedState.h"
 
 namespace {
 

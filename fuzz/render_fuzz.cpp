@@ -14,8 +14,8 @@
 
 #include "fuzz/FuzzHarness.h"
 #include "platform/core/CodePage.h"
-#include "reading/Reading.h"
 #include "reading/Render.h"
+#include "shell/reading/ViewText.h"
 
 namespace {
 

@@ -15,9 +15,13 @@
 #include "library/Catalogue.h"
 #include "library/Limits.h"
 #include "platform/core/CodePage.h"
-#include "reading/Reading.h"
+#include "reading/ChapterCut.h"
 #include "reading/Render.h"
 #include "reading/TextLine.h"
+#include "shell/reading/ModuleLoad.h"
+#include "shell/reading/ShowChapter.h"
+#include "shell/reading/ViewFont.h"
+#include "shell/reading/ViewText.h"
 
 namespace {
 
@@ -131,6 +135,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                              "\nVerseSign=<p>\n");
   fuzz::WriteDeviceFile("B/book.htm", book);
   const fuzz::ResourceCounts before = fuzz::CountResources();
+
+  {
+    // The core's cut, with no window, is the model's chapter.
+    class NoProgress final : public ProgressReport {
+     public:
+      void ShowText(const char16_t* /*text*/) override {}
+      void Step() override {}
+    } progress;
+    const plat::HeapBuffer cut =
+        lct::CutChapter(u"\\B", u"book.htm", chapter, sign.c_str(), chapterZero, progress);
+    FUZZ_CHECK(cut ? reinterpret_cast<const char*>(cut.data()) == expected : book.empty());
+  }
+
   LoadModule(u"\\B");
   FUZZ_CHECK(CurrentModuleInfo().ChapterSign == sign);
   FUZZ_CHECK(CurrentModuleInfo().ChapterZero == chapterZero);

@@ -10,8 +10,6 @@
 #include "library/Limits.h"
 #include "platform/core/Heap.h"
 #include "platform/core/Strings.h"
-#include "platform/ui/Messages.h"
-#include "platform/ui/Window.h"
 
 namespace lct {
 
@@ -41,14 +39,14 @@ struct Binding {
   std::size_t length = 0;
 };
 
-plat::LPARAM Bind(std::size_t offset, std::size_t length) {
+ItemData Bind(std::size_t offset, std::size_t length) {
   const std::uint64_t data = (static_cast<std::uint64_t>(offset) + 1) |
                              (static_cast<std::uint64_t>(length) << kLengthShift);
   return static_cast<plat::LPARAM>(data);
 }
 
-std::optional<Binding> Unbind(plat::LRESULT data) {
-  if (data == 0 || data == plat::CB_ERR) return std::nullopt;
+std::optional<Binding> Unbind(ItemData data) {
+  if (data == 0) return std::nullopt;
   const auto bits = static_cast<std::uint64_t>(data);
   const std::uint64_t low = bits & kOffsetMask;
   const std::uint64_t length = bits >> kLengthShift;
@@ -97,7 +95,7 @@ bool GrowStore(ItemStore& store, std::size_t capacity) {
 
 }  // namespace
 
-bool StoreAppend(plat::HWND list, ItemStore& store, const char16_t* text, int index) {
+bool AppendEntry(ItemStore& store, const char16_t* text, const ItemBinder& bind) {
   if (text == nullptr) return false;
   const std::size_t length = plat::WideTextLength(text);
   if (length > kMaxEntryUnits) return false;
@@ -121,10 +119,7 @@ bool StoreAppend(plat::HWND list, ItemStore& store, const char16_t* text, int in
   entry[length] = kEntryEnd;
   entry[length + 1] = u'\0';
 
-  const plat::LRESULT set = plat::SendMessageW(list, plat::CB_SETITEMDATA,
-                                               static_cast<plat::WPARAM>(static_cast<plat::INT_PTR>(index)),
-                                               Bind(offset, length));
-  if (set == plat::CB_ERR || set == 0) {
+  if (!bind || !bind(Bind(offset, length))) {
     // No item took the binding: take the entry back so nothing unbound stays.
     std::fill_n(entry, length + 2, u'\0');
     return false;
@@ -133,10 +128,8 @@ bool StoreAppend(plat::HWND list, ItemStore& store, const char16_t* text, int in
   return true;
 }
 
-bool StoreLookup(plat::HWND list, const ItemStore& store, int index, std::span<char16_t> output) {
+bool LookUpEntry(const ItemStore& store, ItemData data, std::span<char16_t> output) {
   if (!IsPresent(store)) return false;
-  const plat::LRESULT data = plat::SendMessageW(
-      list, plat::CB_GETITEMDATA, static_cast<plat::WPARAM>(static_cast<plat::INT_PTR>(index)), 0);
   const std::optional<Binding> binding = Unbind(data);
   if (!binding) return false;
 
@@ -160,15 +153,6 @@ void StoreFree(ItemStore& store) {
   store.buffer = nullptr;
   store.heap = nullptr;
   store.length = 0;
-}
-
-int InsertComboItem(plat::HWND list, const char16_t* text, int index) {
-  if (text == nullptr || !plat::IsWindow(list)) return -1;
-  const plat::LRESULT at = plat::SendMessageW(list, plat::CB_INSERTSTRING,
-                                              static_cast<plat::WPARAM>(static_cast<plat::INT_PTR>(index)),
-                                              reinterpret_cast<plat::LPARAM>(text));
-  if (at < 0) return -1;  // CB_ERR or CB_ERRSPACE
-  return static_cast<int>(at);
 }
 
 }  // namespace lct

@@ -1,6 +1,5 @@
-// The stores that keep the data texts behind list items, and the list
-// operations that are the only way the program changes SourceList, BookList
-// and ChapterList.
+// The stores that keep the data texts behind list items (the shell's list
+// operations bind them to the items of SourceList and BookList).
 //
 // A store is one growable UTF-16 buffer in a private heap: the entries one
 // after another, each closed by a colon, the whole closed by a zero unit.
@@ -8,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 
 #include "platform/core/Types.h"
@@ -22,26 +22,20 @@ struct ItemStore {
   std::size_t length = 0;
 };
 
-bool StoreAppend(plat::HWND list, ItemStore& store, const char16_t* text, int index);
-bool StoreLookup(plat::HWND list, const ItemStore& store, int index, std::span<char16_t> output);
+// The item data binding a list item to an entry: never 0 for an entry.
+using ItemData = plat::LPARAM;
+// Binds the new entry's item data to its item; true when the item took it.
+using ItemBinder = std::function<bool(ItemData data)>;
+
+// Appends `text` (at most kTextUnits - 1 units) as a new entry and hands
+// its item data to `bind`; an entry that no item took is taken back, so
+// nothing unbound stays. False when the text is too long, the store cannot
+// grow, or the binding failed.
+bool AppendEntry(ItemStore& store, const char16_t* text, const ItemBinder& bind);
+// Copies the entry that `data` names into `output`, terminated; false when
+// the data names no whole entry of this store or the entry does not fit
+// (a cut entry would name another folder or book).
+bool LookUpEntry(const ItemStore& store, ItemData data, std::span<char16_t> output);
 void StoreFree(ItemStore& store);
-int InsertComboItem(plat::HWND list, const char16_t* text, int index);
-
-// The group headers of SourceList, in list order.
-inline constexpr const char16_t* kHeaderBible = u"-------ПЕРЕВОДЫ БИБЛИИ-------";
-inline constexpr const char16_t* kHeaderOtherBooks = u"-------ДРУГИЕ КНИГИ-------";
-inline constexpr const char16_t* kHeaderCommentaries = u"-------КОМЕНТАРИИ-------";
-
-bool AddSource(const char16_t* text, const char16_t* path, int index);
-bool GetSourcePath(int index, std::span<char16_t> buffer);
-void ResetSourceList();
-bool AddBook(const char16_t* text, const char16_t* data, int index);
-bool GetBookData(int index, std::span<char16_t> buffer);
-void ResetBookList();
-bool AddChapter(const char16_t* text, int index);
-void ResetChapterList();
-
-// Frees both stores without touching the lists, for test fixtures.
-void ResetItemStores();
 
 }  // namespace lct

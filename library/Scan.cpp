@@ -1,15 +1,14 @@
-// The walk of a folder tree that finds module folders.
+#include "library/Scan.h"
+
 #include <algorithm>
 #include <string_view>
 #include <vector>
 
-#include "app/base/Progress.h"
-#include "library/Discovery.h"
 #include "library/Limits.h"
+#include "library/PathJoin.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/Files.h"
 #include "platform/core/FolderKind.h"
-#include "platform/core/Format.h"
 #include "platform/core/Strings.h"
 
 namespace lct {
@@ -17,21 +16,7 @@ namespace lct {
 namespace {
 
 constexpr const char16_t* kScanText = u"Looking for books";
-constexpr const char16_t* kAllEntries = u"\\*.*";
-constexpr std::size_t kSeparatorUnits = 1;
-// Folder paths and patterns are built in buffers of this size.
-constexpr std::size_t kMaxPathUnits = kTextUnits - 1;
-
-bool gScanBusy = false;
-
-// Clears the scan-busy flag on every way out of ScanProgramFolder.
-class ScanBusyGuard {
- public:
-  ScanBusyGuard() { gScanBusy = true; }
-  ScanBusyGuard(const ScanBusyGuard&) = delete;
-  ScanBusyGuard& operator=(const ScanBusyGuard&) = delete;
-  ~ScanBusyGuard() { gScanBusy = false; }
-};
+constexpr const char16_t* kAllEntries = u"*.*";
 
 bool IsDotEntry(const char16_t* name) {
   return std::u16string_view(name) == u"." || std::u16string_view(name) == u"..";
@@ -47,32 +32,35 @@ bool IsOnTrail(const FolderTrail& trail, const plat::FolderId& id) {
   return std::find(trail.begin(), trail.end(), id) != trail.end();
 }
 
-int ScanBelow(const char16_t* folder, FolderTrail& trail) {
-  const std::size_t folderUnits = plat::WideTextLength(folder);
-  if (folderUnits + plat::WideTextLength(kAllEntries) > kMaxPathUnits) return 0;
+int ScanBelow(const char16_t* folder, FolderTrail& trail, ScanSink& sink) {
   char16_t pattern[kTextUnits] = {};
-  plat::wsprintfW(pattern, u"%s\\*.*", folder);
+  if (!JoinPath(pattern, folder, kAllEntries)) return 0;
 
   plat::WIN32_FIND_DATAW entry;
   plat::UniqueFind find(plat::FindFirstFileW(pattern, &entry));
   if (!find) return 0;
-  SetProgressText(kScanText);
+  sink.ShowText(kScanText);
 
   int count = 0;
   do {
     if ((entry.dwFileAttributes & plat::FILE_ATTRIBUTE_DIRECTORY) == 0) continue;
     if (IsDotEntry(entry.cFileName)) continue;
     // A path that does not fit its buffer is skipped with all below it.
-    if (folderUnits + kSeparatorUnits + plat::WideTextLength(entry.cFileName) > kMaxPathUnits) continue;
     char16_t subfolder[kTextUnits] = {};
-    plat::wsprintfW(subfolder, u"%s\\%s", folder, entry.cFileName);
+    if (!JoinPath(subfolder, folder, entry.cFileName)) continue;
 
     plat::FolderId id;
     if (!plat::GetFolderId(subfolder, &id) || IsOnTrail(trail, id)) continue;
     if (plat::IsVirtualOrRemoteFolder(subfolder)) continue;
-    if (ReadModuleHeader(subfolder)) ++count;
+    {
+      ModuleHeader header;  // off the stack before the walk goes deeper
+      if (ReadModuleHeader(subfolder, header)) {
+        if (header.name[0] != u'\0') sink.ModuleFound(subfolder, header);
+        ++count;
+      }
+    }
     trail.push_back(id);
-    count += ScanBelow(subfolder, trail);
+    count += ScanBelow(subfolder, trail, sink);
     trail.pop_back();
   } while (plat::FindNextFileW(find.get(), &entry));
   return count;
@@ -80,29 +68,12 @@ int ScanBelow(const char16_t* folder, FolderTrail& trail) {
 
 }  // namespace
 
-int ScanProgramFolder() {
-  if (gScanBusy) return 0;
-  const ScanBusyGuard busy;
-
-  char16_t folder[kTextUnits] = {};
-  const plat::DWORD units = plat::GetModuleFileNameW(nullptr, folder, kTextUnits);
-  // A path cut to fit the buffer would name another folder.
-  if (units == 0 || units >= kTextUnits) return 0;
-  const std::size_t separator = std::u16string_view(folder).rfind(u'\\');
-  folder[separator == std::u16string_view::npos ? 0 : separator] = u'\0';
-  return ScanFolder(folder);
-}
-
-int ScanFolder(const char16_t* folder) {
+int ScanFolder(const char16_t* folder, ScanSink& sink) {
   if (folder == nullptr || plat::IsVirtualOrRemoteFolder(folder)) return 0;
   FolderTrail trail;
   plat::FolderId start;
   if (plat::GetFolderId(folder, &start)) trail.push_back(start);
-  return ScanBelow(folder, trail);
+  return ScanBelow(folder, trail, sink);
 }
-
-bool IsScanBusy() { return gScanBusy; }
-
-void ResetDiscovery() { gScanBusy = false; }
 
 }  // namespace lct

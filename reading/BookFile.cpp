@@ -1,5 +1,7 @@
 #include "reading/BookFile.h"
 
+#include <cstring>
+
 namespace lct {
 
 BookFile::BookFile(const char16_t* path)
@@ -14,6 +16,24 @@ BookFile::BookFile(const char16_t* path)
 void BookFile::ReadInto(void* block) const {
   plat::DWORD read = 0;
   plat::ReadFile(file_.get(), block, size_, &read, nullptr);
+}
+
+BookText ReadBookText(const char16_t* path, BookMemory memory) {
+  BookText book;
+  const BookFile file(path);
+  const plat::DWORD size = file.size();
+  if (size == 0) return book;
+  plat::HANDLE heap = plat::GetProcessHeap();
+  if (memory == BookMemory::PrivateHeap) {
+    book.heap_.reset(plat::HeapCreate(0, 0, 0));
+    if (!book.heap_) return book;
+    heap = book.heap_.get();
+  }
+  book.bytes_ = plat::HeapBuffer(plat::SIZE_T{size} + kBookSlack, heap);
+  if (!book.bytes_) return book;
+  file.ReadInto(book.bytes_.data());
+  book.length_ = ::strnlen(book.text(), size);
+  return book;
 }
 
 }  // namespace lct

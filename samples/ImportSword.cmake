@@ -7,7 +7,7 @@
 # and moved into place whole, so an interrupted build never leaves half a
 # module for the reader to find. Each is written in the code page of its
 # language; one whose letters that code page cannot hold is written with
-# replacements, which the importer's summary counts.
+# replacements. The importer's summary of each conversion is shown.
 set(sample_commentaries MHCC)
 
 execute_process(COMMAND ${IMPORTER} --list
@@ -62,6 +62,15 @@ foreach(line IN LISTS lines)
     file(MAKE_DIRECTORY ${parent})
     file(RENAME ${WORK}/${folder} ${MODULES}/${folder})
     message(STATUS "Sample module ${folder}: ${description}")
+    # The importer's summary: what it wrote and which characters the code
+    # page could not hold, replaced by their nearest equivalents.
+    string(REPLACE ";" "," report "${report}")
+    string(REPLACE "\n" ";" report "${report}")
+    foreach(line IN LISTS report)
+      if(NOT line STREQUAL "")
+        message(STATUS "  ${line}")
+      endif()
+    endforeach()
   else()
     file(REMOVE_RECURSE ${WORK}/${folder})
     message(WARNING "lectaria-import ${name} failed: ${report}")

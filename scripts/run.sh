@@ -4,9 +4,10 @@
 # Without a display it says so and shows the samples through lectaria-cli.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# The King James and World English Bibles become sample modules in the build.
-bash "$root/scripts/deps.sh" sword-text-kjv sword-text-web
-bash "$root/scripts/build.sh" "$root/build"
+# Only what building and running needs; the King James and World English
+# Bibles become sample modules in the build. No tests or benchmarks here.
+bash "$root/scripts/deps.sh" run
+bash "$root/scripts/build.sh" "$root/build" -DLECTARIA_BUILD_TESTS=OFF -DLECTARIA_BUILD_BENCH=OFF
 
 program="$root/build/app/lectaria"
 without_display() {

@@ -5,62 +5,28 @@
 // nothing per line and touches each byte of a line only a few times: the
 // scan for its end, the two marker searches, the copy into the line buffer
 // that folds it, and the token searches.
+#include "search/SearchBook.h"
+
 #include <cstddef>
 #include <cstring>
 #include <span>
 #include <string_view>
 
-#include "app/base/Progress.h"
 #include "library/Limits.h"
-#include "platform/core/Files.h"
-#include "platform/core/Format.h"
-#include "platform/core/Heap.h"
+#include "library/PathJoin.h"
 #include "platform/core/Strings.h"
 #include "reading/BookFile.h"
 #include "reading/Tags.h"
 #include "reading/TextLine.h"
 #include "search/ByteSearch.h"
 #include "search/FoldedLine.h"
-#include "search/PlaceText.h"
-#include "search/SearchRun.h"
 
 namespace lct {
 
 namespace {
 
-// Zero bytes past the file's size, so the text is terminated whatever the
-// read delivered.
-constexpr plat::SIZE_T kBookSlack = 100;
 // The verse marker: "<", the tag name, ">" and a terminator.
 constexpr std::size_t kVerseMarkerBytes = 256;
-// The progress label: at most 255 characters.
-constexpr std::size_t kLabelUnits = 256;
-
-// The book text in a private heap of its own, which goes with all its memory
-// before the next book is opened. The text ends at its first zero byte.
-struct BookText {
-  plat::UniqueHeap heap;
-  const char* text = nullptr;
-  std::size_t length = 0;
-};
-
-// One ReadFile of the whole file into size + slack zero bytes. False for a
-// file that cannot be opened, is empty, whose size cannot be read, or that
-// does not fit in memory.
-bool ReadBook(const char16_t* path, BookText& book) {
-  const BookFile file(path);
-  const plat::DWORD size = file.size();
-  if (size == 0) return false;
-  book.heap.reset(plat::HeapCreate(0, 0, 0));
-  if (!book.heap) return false;
-  void* block =
-      plat::HeapAlloc(book.heap.get(), plat::HEAP_ZERO_MEMORY, plat::SIZE_T{size} + kBookSlack);
-  if (block == nullptr) return false;
-  file.ReadInto(block);
-  book.text = static_cast<const char*>(block);
-  book.length = ::strnlen(book.text, size);
-  return true;
-}
 
 // "<" + the tag name of VerseSign + ">"; a name that does not fit is cut.
 void BuildVerseMarker(const char* verseSign, char (&marker)[kVerseMarkerBytes]) {
@@ -72,20 +38,6 @@ void BuildVerseMarker(const char* verseSign, char (&marker)[kVerseMarkerBytes]) 
   marker[1 + length] = '>';
   marker[2 + length] = '\0';
 }
-
-// The progress label, rewritten at every marker of a book: only the numbers
-// after the name change.
-class PlaceLabel {
- public:
-  explicit PlaceLabel(const char16_t* bookName) : place_(text_, bookName) {}
-  PlaceLabel(const PlaceLabel&) = delete;
-  PlaceLabel& operator=(const PlaceLabel&) = delete;
-  void Show(int chapter, int verse) { SetProgressText(place_.Format(chapter, verse)); }
-
- private:
-  char16_t text_[kLabelUnits];
-  PlaceText place_;
-};
 
 // Tells for each line in turn whether it holds a marker, by looking for the
 // marker's next place in the rest of the book text instead of in each line:
@@ -124,7 +76,7 @@ class MarkerLines {
 
 void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
                 const SearchTokens& tokens, const char* chapterSign, const char* verseSign,
-                bool chapterZero, int mode) {
+                bool chapterZero, int mode, SearchSink& sink) {
   if (moduleFolder == nullptr || fileName == nullptr || !tokens.present() ||
       chapterSign == nullptr || verseSign == nullptr) {
     return;
@@ -132,17 +84,16 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   if (bookName == nullptr) bookName = u"";
   int chapter = chapterZero ? -1 : 0;
   int verse = 0;
-  PlaceLabel label(bookName);
-  label.Show(chapter, 0);
+  sink.BeginBook(bookName);
+  sink.Place(chapter, 0);
 
-  // A cut path would name another file: a path that does not fit is a book
-  // that cannot be opened.
-  if (plat::WideTextLength(moduleFolder) + 1 + plat::WideTextLength(fileName) > kTextUnits - 1)
-    return;
+  // A path that does not fit is a book that cannot be opened.
   char16_t path[kTextUnits] = {};
-  plat::wsprintfW(path, u"%s\\%s", moduleFolder, fileName);
-  BookText book;
-  if (!ReadBook(path, book)) return;
+  if (!JoinPath(path, moduleFolder, fileName)) return;
+  // In a private heap of its own, which goes with all its memory before the
+  // next book is opened.
+  const BookText book = ReadBookText(path, BookMemory::PrivateHeap);
+  if (!book) return;
 
   char marker[kVerseMarkerBytes] = {};
   BuildVerseMarker(verseSign, marker);
@@ -153,8 +104,8 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   // book text and copied into the buffer folded, as MatchLine would leave
   // them there; each is terminated, so the buffer needs no clearing.
   char line[kBookLineBytes] = {};
-  const char* rest = book.text;
-  const char* const end = book.text + book.length;
+  const char* rest = book.text();
+  const char* const end = rest + book.length();
   MarkerLines chapterLines(chapterMarker, end);
   MarkerLines verseLines(verseMarker, end);
   while (rest != end) {
@@ -170,16 +121,16 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
       if (chapterLines.Holds(text, position)) {
         ++chapter;
         verse = 0;
-        label.Show(chapter, 0);
+        sink.Place(chapter, 0);
       }
       if (verseLines.Holds(text, position)) {
         ++verse;
-        label.Show(chapter, verse);
+        sink.Place(chapter, verse);
       }
       if (MatchFoldedLine(std::string_view(line, text.size()), tokens, mode))
-        AddSearchResult(bookName, chapter, verse);
+        sink.Hit(bookName, chapter, verse);
     }
-    if (PumpAndCheckCancel()) break;
+    if (sink.Cancelled()) break;
   }
 }
 

@@ -1,17 +1,18 @@
 // The catalogue walk of a search: the module's settings and its book
 // entries, in catalogue order, each complete entry searched when it is in
 // the range.
+#include "search/SearchModule.h"
+
 #include <cstdint>
 #include <cstring>
 #include <span>
 
-#include "app/base/Progress.h"
 #include "library/Catalogue.h"
 #include "library/CatalogueWalk.h"
 #include "library/Limits.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Strings.h"
-#include "search/SearchRun.h"
+#include "search/SearchBook.h"
 
 namespace lct {
 
@@ -59,7 +60,7 @@ int ToWide(const char* text, std::span<char16_t> out) {
 // Searches the complete entry if it is in the range; true when a cancel was
 // asked for at the poll after it.
 bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mode, BookRange range,
-               SearchWalk& walk) {
+               SearchWalk& walk, SearchSink& sink) {
   char16_t fileName[kTextUnits] = {};
   char16_t bookName[kTextUnits] = {};
   ToWide(walk.PathName, fileName);
@@ -68,11 +69,11 @@ bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mod
   if (fileName[0] != u'\0' && bookName[0] != u'\0') {
     if (InRange(range, walk.bookIndex)) {
       SearchBook(moduleFolder, fileName, bookName, tokens, walk.ChapterSign, walk.VerseSign,
-                 walk.ChapterZero, mode);
-      StepProgress();
+                 walk.ChapterZero, mode, sink);
+      sink.BookSearched();
     }
     ++walk.bookIndex;
-    cancelled = PumpAndCheckCancel();
+    cancelled = sink.Cancelled();
   }
   walk.PathName[0] = '\0';
   walk.FullName[0] = '\0';
@@ -81,7 +82,8 @@ bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mod
 
 }  // namespace
 
-void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode, BookRange range) {
+void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode, BookRange range,
+                  SearchSink& sink) {
   if (moduleFolder == nullptr) return;
   // Split once here for every line of every book.
   const SearchTokens tokens(foldedText);
@@ -90,7 +92,7 @@ void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode
     TakeKey(line, walk);
     // The completeness test runs after every line, also one that did not split.
     if (walk.PathName[0] == '\0' || walk.FullName[0] == '\0') return CatalogueStep::Continue;
-    return TakeEntry(moduleFolder, tokens, mode, range, walk) ? CatalogueStep::Stop
+    return TakeEntry(moduleFolder, tokens, mode, range, walk, sink) ? CatalogueStep::Stop
                                                               : CatalogueStep::Continue;
   });
 }

@@ -9,8 +9,8 @@ namespace lct {
 
 // What the command line asked of the screen; empty or 0 means the default.
 struct ScreenRequest {
-  std::string size;  // "WIDTHxHEIGHT" in the handheld's pixels
-  int scale = 0;     // desktop pixels per handheld pixel
+  std::string size;   // "WIDTHxHEIGHT" in the handheld's pixels
+  std::string scale;  // desktop pixels per handheld pixel
 };
 
 // The screen while the program runs; the back end goes with it.

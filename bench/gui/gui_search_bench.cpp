@@ -25,7 +25,7 @@
 #include "app/AppReset.h"
 #include "app/MainWindow.h"
 #include "app/StartFolder.h"
-#include "app/base/AppWindows.h"
+#include "shell/AppWindows.h"
 #include "platform/core/Utf8.h"
 #include "platform/gui/GuiBackend.h"
 #include "platform/ui/Backend.h"
@@ -33,6 +33,7 @@
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
 
@@ -183,9 +184,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--repeat") == 0) repeats = std::max(1, std::atoi(argv[i + 1]));
   }
-  std::string pattern = (fs::temp_directory_path() / "lectaria-gui-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return 1;
-  const fs::path root = pattern;
+  const lct::test::TempFolder folder("lectaria-gui-bench");
+  const fs::path root = folder.path();
+  if (root.empty()) return 1;
   fs::create_directories(root / "store");
   ::setenv("LECTARIA_CONFIG_DIR", (root / "store").c_str(),
            1);  // the user's saved state stays untouched
@@ -230,7 +231,5 @@ int main(int argc, char** argv) {
   if (!problem.empty())
     std::printf("GUI not measured: %s (try: xvfb-run -a %s)\n", problem.c_str(), argv[0]);
 
-  std::error_code ignored;
-  fs::remove_all(root, ignored);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,14 +26,36 @@ constexpr std::size_t kMaxLength = INT_MAX;
 // 0 until the first use picks the code page, or a test resets it.
 std::atomic<UINT> g_ansiCodePage{0};
 
+// The value as the warning shows it: bytes outside printable ASCII as \xNN,
+// so a hostile environment cannot drive the terminal.
+std::string Printable(std::string_view text) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kDigits[byte >> 4];
+      out += kDigits[byte & 0xF];
+    }
+  }
+  return out;
+}
+
 UINT CodePageFromEnvironment() {
   const char* value = std::getenv(kCodePageVariable);
-  if (value == nullptr) return kDefaultAnsiCodePage;
+  if (value == nullptr || *value == '\0') return kDefaultAnsiCodePage;
   const std::string_view text(value);
   UINT codePage = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), codePage);
-  if (ec != std::errc() || end != text.data() + text.size()) return kDefaultAnsiCodePage;
-  return IsSupportedCodePage(codePage) ? codePage : kDefaultAnsiCodePage;
+  if (ec == std::errc() && end == text.data() + text.size() && IsSupportedCodePage(codePage)) {
+    return codePage;
+  }
+  std::fprintf(stderr, "warning: %s=%s is not a supported code page; code page %u is used\n",
+               kCodePageVariable, Printable(text).c_str(), kDefaultAnsiCodePage);
+  return kDefaultAnsiCodePage;
 }
 
 UINT Resolve(UINT codePage) { return codePage == CP_ACP ? GetACP() : codePage; }

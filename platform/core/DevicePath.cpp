@@ -58,7 +58,7 @@ std::optional<std::string> FindFolded(const std::string& folder, std::string_vie
   while (const dirent* entry = ::readdir(dir.get())) {
     std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
-    std::optional<std::string> folded = FoldUtf8(name);
+    std::optional<std::string> folded = FoldUtf8Case(name);
     if (!folded || *folded != foldedName) continue;
     if (!best || name < *best) best = std::string(name);
   }
@@ -139,7 +139,7 @@ std::optional<std::string> DeviceToHostPath(std::u16string_view devicePath) {
   for (const std::string& part : *parts) {
     std::string candidate = Join(path, part);
     if (found && !Exists(candidate)) {
-      std::optional<std::string> folded = FoldUtf8(part);
+      std::optional<std::string> folded = FoldUtf8Case(part);
       std::optional<std::string> match = folded ? FindFolded(path, *folded) : std::nullopt;
       if (match) {
         candidate = Join(path, *match);

@@ -72,18 +72,12 @@ Entry MakeEntry(std::string utf8Name, std::u16string name, const struct stat& in
   return entry;
 }
 
-std::u16string FoldName(std::u16string_view name) {
-  std::u16string folded(name);
-  for (char16_t& unit : folded) unit = static_cast<char16_t>(FoldCase(unit));
-  return folded;
-}
-
 // Wildcards as the device knows them: "*" any run, "?" any one unit, letter
 // case ignored; "*.*" matches every name, a dot or not.
 bool Matches(std::u16string_view name, std::u16string_view pattern) {
   if (pattern == u"*" || pattern == u"*.*") return true;
-  std::u16string text = FoldName(name);
-  std::u16string wild = FoldName(pattern);
+  std::u16string text = FoldUtf16Case(name);
+  std::u16string wild = FoldUtf16Case(pattern);
   std::size_t t = 0, w = 0, starW = std::u16string::npos, starT = 0;
   while (t < text.size()) {
     if (w < wild.size() && (wild[w] == u'?' || wild[w] == text[t])) {

@@ -9,9 +9,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plat {
 
 void SetModuleFileNameOverride(std::u16string devicePath);
+
+// An installed program keeps its data in the user's data folder instead of
+// beside its file. A program counts as installed when no file named
+// `buildTreeMarker` lies beside its file (the build puts one there, an
+// install never copies it); then GetModuleFileNameW reports its file name in
+// UserDataFolder(dataName), which is made when missing. Returns whether the
+// program counts as installed; the path is left alone when the folder cannot
+// be made or lies outside the device root. `hostProgramPath` empty means the
+// running program's own file.
+bool UseUserDataFolderWhenInstalled(std::string_view dataName, std::string_view buildTreeMarker,
+                                    std::string_view hostProgramPath = {});
 
 }  // namespace plat

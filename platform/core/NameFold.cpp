@@ -1,12 +1,13 @@
 #include "platform/core/NameFold.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/core/Utf8.h"
 
 namespace plat {
 
-char32_t FoldCase(char32_t c) {
+char32_t FoldNameCase(char32_t c) {
   if (c < 0x80) return (c >= U'A' && c <= U'Z') ? c + 0x20 : c;
   // Latin-1: À..Þ except the multiplication sign.
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
@@ -25,6 +26,8 @@ char32_t FoldCase(char32_t c) {
   if (c == 0x38C) return 0x3CC;
   if (c == 0x38E || c == 0x38F) return c + 0x3F;
   if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+  // The final sigma is a small sigma, as the capital folds to the other.
+  if (c == 0x3C2) return 0x3C3;
   // Cyrillic: Ѐ..Џ, А..Я, and the capital/small pairs of the historic and
   // extended letters.
   if (c >= 0x400 && c <= 0x40F) return c + 0x50;
@@ -37,13 +40,45 @@ char32_t FoldCase(char32_t c) {
   return c;
 }
 
-std::optional<std::string> FoldUtf8(std::string_view text) {
+char16_t FoldUtf16Case(char16_t unit) {
+  if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return unit;
+  return static_cast<char16_t>(FoldNameCase(unit));
+}
+
+std::u16string FoldUtf16Case(std::u16string_view text) {
+  std::u16string folded(text);
+  for (char16_t& unit : folded) unit = FoldUtf16Case(unit);
+  return folded;
+}
+
+bool EqualUtf16Folded(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && CompareUtf16Folded(a, b) == 0;
+}
+
+int CompareUtf16Folded(std::u16string_view a, std::u16string_view b) {
+  const std::size_t common = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < common; ++i) {
+    if (a[i] == b[i]) continue;
+    const char16_t x = FoldUtf16Case(a[i]);
+    const char16_t y = FoldUtf16Case(b[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  if (a.size() == b.size()) return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+bool StartsWithUtf16Folded(std::u16string_view text, std::u16string_view prefix) {
+  return prefix.size() <= text.size() &&
+         CompareUtf16Folded(text.substr(0, prefix.size()), prefix) == 0;
+}
+
+std::optional<std::string> FoldUtf8Case(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
     Utf8Decoded decoded = DecodeUtf8At(text, pos);
     if (!decoded.valid) return std::nullopt;
-    AppendUtf8CodePoint(out, FoldCase(decoded.codePoint));
+    AppendUtf8CodePoint(out, FoldNameCase(decoded.codePoint));
     pos += decoded.length;
   }
   return out;

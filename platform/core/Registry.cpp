@@ -1,8 +1,8 @@
 #include "platform/core/Registry.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -25,8 +25,12 @@ constexpr std::uintptr_t kFirstKeyToken = 0x1000;
 // The process-wide store: the tree loaded from the file, and the open keys.
 // A key's node lives as long as the tree: keys are never deleted, except a
 // key whose creation could not be saved, which no handle points at yet.
+// `dirty` says the tree holds changes the file has not.
 struct Store {
   bool loaded = false;
+  bool inMemory = false;
+  bool dirty = false;
+  bool flushAtExit = false;
   std::string path;
   RegistryKey root{std::u16string(kRegistryRootName)};
   std::unordered_map<std::uintptr_t, RegistryKey*> open;
@@ -36,11 +40,19 @@ struct Store {
 std::mutex gMutex;
 Store gStore;
 
+void FlushAtExit();
+
 Store& LoadedStore() {
   if (!gStore.loaded) {
-    gStore.path = RegistryFilePath();
     gStore.root.Clear();
-    ParseRegistryText(ReadRegistryFile(gStore.path), gStore.root);
+    gStore.dirty = false;
+    if (!gStore.inMemory) {
+      // Resolved once: every save of this run goes to the same file.
+      gStore.path = ResolveRegistryTarget(RegistryFilePath());
+      RemoveStaleRegistryTemporaries(gStore.path);
+      ParseRegistryText(ReadRegistryFile(gStore.path), gStore.root);
+      if (!gStore.flushAtExit) gStore.flushAtExit = std::atexit(FlushAtExit) == 0;
+    }
     bool created = false;
     gStore.root.GetOrAddChild(kRegistrySoftwareName, &created);
     gStore.loaded = true;
@@ -60,7 +72,25 @@ HKEY OpenHandle(Store& store, RegistryKey* node) {
   return reinterpret_cast<HKEY>(token);
 }
 
-LONG Save(Store& store) { return ReplaceRegistryFile(store.path, FormatRegistryText(store.root)); }
+// One replace of the whole file for every change since the last one. A
+// change that cannot be saved stays in memory and dirty, so the next flush
+// (at the latest at exit) tries again.
+LONG Flush(Store& store) {
+  if (!store.dirty) return kSuccess;
+  if (!store.inMemory) {
+    if (const LONG rc = ReplaceRegistryFile(store.path, FormatRegistryText(store.root));
+        rc != kSuccess) {
+      return rc;
+    }
+  }
+  store.dirty = false;
+  return kSuccess;
+}
+
+void FlushAtExit() {
+  const std::lock_guard lock(gMutex);
+  if (gStore.loaded) Flush(gStore);
+}
 
 std::u16string_view NameOf(LPCWSTR name) {
   return name == nullptr ? std::u16string_view() : std::u16string_view(name);
@@ -111,8 +141,12 @@ LONG RegCreateKeyExW(HKEY key, LPCWSTR subKey, DWORD /*reserved*/, LPWSTR /*clas
       firstCreated = node;
     }
   }
+  // A new key is saved at once, so the key returned survives the program
+  // even when no value is ever set in it; that save carries every change
+  // made before it.
   if (firstCreated != nullptr) {
-    if (const LONG rc = Save(store); rc != kSuccess) {
+    store.dirty = true;
+    if (const LONG rc = Flush(store); rc != kSuccess) {
       firstParent->RemoveChild(firstCreated);
       return rc;
     }
@@ -136,19 +170,10 @@ LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD /*reserved*/, DWORD type,
   RegistryKey* node = KeyOf(store, key);
   if (node == nullptr) return kInvalidHandle;
 
-  std::optional<RegistryValue> previous;
-  if (const RegistryValue* old = node->FindValue(name)) previous = *old;
   std::vector<BYTE> bytes(dataSize);
   if (dataSize > 0) std::memcpy(bytes.data(), data, dataSize);
   node->SetValue(name, type, std::move(bytes));
-  if (const LONG rc = Save(store); rc != kSuccess) {
-    if (previous) {
-      node->SetValue(name, previous->type, std::move(previous->data));
-    } else {
-      node->RemoveValue(name);
-    }
-    return rc;
-  }
+  store.dirty = true;
   return kSuccess;
 }
 
@@ -175,18 +200,40 @@ LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD* reserved, DWORD* type,
   return kSuccess;
 }
 
+LONG RegFlushKey(HKEY key) {
+  const std::lock_guard lock(gMutex);
+  Store& store = LoadedStore();
+  if (KeyOf(store, key) == nullptr) return kInvalidHandle;
+  return Flush(store);
+}
+
 LONG RegCloseKey(HKEY key) {
   if (key == HKEY_CURRENT_USER) return kSuccess;
   const std::lock_guard lock(gMutex);
-  return gStore.open.erase(reinterpret_cast<std::uintptr_t>(key)) > 0 ? kSuccess : kInvalidHandle;
+  if (gStore.open.erase(reinterpret_cast<std::uintptr_t>(key)) == 0) return kInvalidHandle;
+  return gStore.open.empty() ? Flush(gStore) : kSuccess;
 }
 
-void ResetRegistryForTesting() {
+namespace {
+
+void DropStore(bool inMemory) {
   const std::lock_guard lock(gMutex);
   gStore.loaded = false;
+  gStore.inMemory = inMemory;
+  gStore.dirty = false;
   gStore.path.clear();
   gStore.open.clear();
   gStore.root.Clear();
+}
+
+}  // namespace
+
+void UseRegistryInMemory() {
+  DropStore(true);
+}
+
+void ResetRegistryForTesting() {
+  DropStore(false);
 }
 
 }  // namespace plat

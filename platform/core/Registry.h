@@ -2,17 +2,22 @@
 // kept from one run to the next in a small text file.
 //
 // The file is <dir>/registry.txt, <dir> being LECTARIA_CONFIG_DIR when set,
-// else $XDG_CONFIG_HOME/lectaria, else ~/.config/lectaria. It is read at the
-// first call and rewritten whole, atomically, by every change, so a crash
-// leaves the old or the new content and a value written by one process is
-// read by the next. The store always holds HKEY_CURRENT_USER\SOFTWARE.
+// else $XDG_CONFIG_HOME/lectaria, else ~/.config/lectaria; when it is a
+// symbolic link, the file the link names. It is read at the first call.
+// Values are set in memory; the file is replaced whole, atomically, once
+// for all the changes since the last save: when the last open key is
+// closed, at RegFlushKey, at exit, and when a key is created (a new key is
+// saved at once, and refused with ERROR_CANTWRITE when it cannot be). So a
+// save of many values costs one replace, and a crash leaves the old or the
+// new content, never a mix. A value that could not be saved stays in memory
+// and is tried again at the next save. The store always holds
+// HKEY_CURRENT_USER\SOFTWARE.
 //
 // Key and value names compare ignoring letter case. Access rights are
 // accepted and not enforced: the store has one user. Results are error codes:
 // ERROR_SUCCESS, ERROR_FILE_NOT_FOUND for a missing key or value,
 // ERROR_INVALID_HANDLE, ERROR_INVALID_PARAMETER, ERROR_MORE_DATA for a query
-// buffer too small, ERROR_CANTWRITE when the file cannot be replaced (the
-// change is then undone).
+// buffer too small, ERROR_CANTWRITE when a save could not replace the file.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +31,8 @@ struct SECURITY_ATTRIBUTES;
 
 using REGSAM = DWORD;
 
-inline const HKEY HKEY_CURRENT_USER = reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(0x80000001u));
+inline const HKEY HKEY_CURRENT_USER =
+    reinterpret_cast<HKEY>(static_cast<std::uintptr_t>(0x80000001u));
 
 inline constexpr REGSAM KEY_QUERY_VALUE = 0x0001;
 inline constexpr REGSAM KEY_SET_VALUE = 0x0002;
@@ -72,6 +78,11 @@ LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, con
 LONG RegQueryValueExW(HKEY key, LPCWSTR valueName, DWORD* reserved, DWORD* type, BYTE* data,
                       DWORD* dataSize);
 
+// Saves the whole store now if it holds unsaved changes.
+LONG RegFlushKey(HKEY key);
+
+// Closing the last open key saves the store as RegFlushKey does; the key is
+// closed whatever the save's result.
 LONG RegCloseKey(HKEY key);
 
 // Layer extension: closes the key it holds when it ends.
@@ -93,9 +104,14 @@ class ScopedKey {
 // The host path of the store's file as the environment names it now.
 std::string RegistryFilePath();
 
-// Drops the in-memory store and every open key, so the next call reads the
-// file again (from the folder the environment then names), as a new process
-// would.
+// Layer extension: from now on the store starts empty and lives in memory
+// only; no file is read or written. For a run that must leave the user's
+// store alone.
+void UseRegistryInMemory();
+
+// Drops the in-memory store, unsaved changes included (as a killed process
+// would), and every open key, so the next call reads the file again (from
+// the folder the environment then names), as a new process would.
 void ResetRegistryForTesting();
 
 }  // namespace plat

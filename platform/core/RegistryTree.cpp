@@ -7,27 +7,9 @@
 #include "platform/core/Utf8.h"
 
 namespace plat {
-namespace {
-
-bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
-char16_t FoldUnit(char16_t unit) {
-  return IsSurrogate(unit) ? unit : static_cast<char16_t>(FoldCase(unit));
-}
-
-}  // namespace
 
 bool RegistryNamesEqual(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i] && FoldUnit(a[i]) != FoldUnit(b[i])) return false;
-  }
-  return true;
-}
-
-std::u16string FoldRegistryName(std::u16string_view name) {
-  std::u16string folded(name);
-  for (char16_t& unit : folded) unit = FoldUnit(unit);
-  return folded;
+  return EqualUtf16Folded(a, b);
 }
 
 bool IsValidRegistryKeyName(std::u16string_view name) {
@@ -61,12 +43,12 @@ std::optional<std::vector<std::u16string_view>> SplitRegistryPath(std::u16string
 }
 
 RegistryKey* RegistryKey::FindChild(std::u16string_view name) const {
-  const auto it = childIndex_.find(FoldRegistryName(name));
+  const auto it = childIndex_.find(FoldUtf16Case(name));
   return it == childIndex_.end() ? nullptr : children_[it->second].get();
 }
 
 RegistryKey* RegistryKey::GetOrAddChild(std::u16string_view name, bool* created) {
-  const auto [it, added] = childIndex_.try_emplace(FoldRegistryName(name), children_.size());
+  const auto [it, added] = childIndex_.try_emplace(FoldUtf16Case(name), children_.size());
   *created = added;
   if (added) children_.push_back(std::make_unique<RegistryKey>(std::u16string(name)));
   return children_[it->second].get();
@@ -78,12 +60,12 @@ void RegistryKey::RemoveChild(const RegistryKey* child) {
 }
 
 const RegistryValue* RegistryKey::FindValue(std::u16string_view name) const {
-  const auto it = valueIndex_.find(FoldRegistryName(name));
+  const auto it = valueIndex_.find(FoldUtf16Case(name));
   return it == valueIndex_.end() ? nullptr : &values_[it->second];
 }
 
 void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYTE> data) {
-  const auto [it, added] = valueIndex_.try_emplace(FoldRegistryName(name), values_.size());
+  const auto [it, added] = valueIndex_.try_emplace(FoldUtf16Case(name), values_.size());
   if (added) {
     values_.push_back(RegistryValue{std::u16string(name), type, std::move(data)});
     return;
@@ -93,26 +75,22 @@ void RegistryKey::SetValue(std::u16string_view name, DWORD type, std::vector<BYT
   value.data = std::move(data);
 }
 
-void RegistryKey::RemoveValue(std::u16string_view name) {
-  std::erase_if(values_, [&](const RegistryValue& v) { return RegistryNamesEqual(v.name, name); });
-  Reindex();
-}
-
 void RegistryKey::Clear() {
   children_.clear();
   values_.clear();
   Reindex();
 }
 
-// Only undoing a failed change removes entries, so rebuilding is rare.
+// Only undoing a key creation that could not be saved removes entries, so
+// rebuilding is rare.
 void RegistryKey::Reindex() {
   childIndex_.clear();
   for (std::size_t i = 0; i < children_.size(); ++i) {
-    childIndex_.emplace(FoldRegistryName(children_[i]->name()), i);
+    childIndex_.emplace(FoldUtf16Case(children_[i]->name()), i);
   }
   valueIndex_.clear();
   for (std::size_t i = 0; i < values_.size(); ++i) {
-    valueIndex_.emplace(FoldRegistryName(values_[i].name), i);
+    valueIndex_.emplace(FoldUtf16Case(values_[i].name), i);
   }
 }
 

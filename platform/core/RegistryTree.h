@@ -45,7 +45,6 @@ class RegistryKey {
   // Replaces the data of a value of that name, keeping the name's spelling,
   // or adds the value.
   void SetValue(std::u16string_view name, DWORD type, std::vector<BYTE> data);
-  void RemoveValue(std::u16string_view name);
 
   void Clear();
 
@@ -61,7 +60,6 @@ class RegistryKey {
 
 // Names compare ignoring letter case, as the handheld's registry does.
 bool RegistryNamesEqual(std::u16string_view a, std::u16string_view b);
-std::u16string FoldRegistryName(std::u16string_view name);
 
 // A key name: 1 to kMaxRegistryKeyNameLength units, no backslash (the path
 // separator), no control character, no lone surrogate.

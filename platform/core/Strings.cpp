@@ -106,4 +106,9 @@ std::size_t CopyText(std::span<char> out, std::string_view source) { return Copy
 
 std::size_t CopyWideText(std::span<char16_t> out, std::u16string_view source) { return Copy<char16_t>(out, source); }
 
+int CopyWideText(LPWSTR buffer, int capacity, std::u16string_view source) {
+  if (buffer == nullptr || capacity <= 0) return 0;
+  return static_cast<int>(CopyWideText(std::span<char16_t>(buffer, static_cast<std::size_t>(capacity)), source));
+}
+
 }  // namespace plat

@@ -47,5 +47,8 @@ std::size_t WideTextLength(const char16_t* text);
 // (when `out` is not empty); returns the units copied.
 std::size_t CopyText(std::span<char> out, std::string_view source);
 std::size_t CopyWideText(std::span<char16_t> out, std::u16string_view source);
+// The same into a buffer of `capacity` units as a message or call hands it
+// over: a null buffer or a capacity below 1 takes nothing.
+int CopyWideText(LPWSTR buffer, int capacity, std::u16string_view source);
 
 }  // namespace plat

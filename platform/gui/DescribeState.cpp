@@ -110,6 +110,9 @@ void DescribePopup(Screen& screen, DumpWriter& out) {
       row.Int("index", static_cast<long long>(i))
           .Text("text", rows[i].text)
           .Flag("separator", rows[i].separator);
+      if (!rows[i].shortcut.empty()) {
+        row.Text("shortcut", rows[i].shortcut);
+      }
       out.Add(row.Place("place", Offset(menu->RowPlace(static_cast<int>(i)), origin)));
     }
   }

@@ -4,13 +4,17 @@
 #include <FL/x.H>
 
 #include <cstdlib>
+#include <utility>
 
 #include "platform/gui/DescribeState.h"
 #include "platform/gui/DesktopShell.h"
+#include "platform/gui/KeyMap.h"
 #include "platform/gui/LabelText.h"
+#include "platform/gui/WindowIcon.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 
@@ -21,7 +25,6 @@ namespace {
 // How long an idle wait sleeps at most before the loop looks again.
 constexpr double kIdleWaitSeconds = 0.5;
 constexpr char16_t kBackspace = u'\b';
-constexpr char16_t kReturn = u'\r';
 
 }  // namespace
 
@@ -44,8 +47,16 @@ std::string DisplayProblem() {
   return {};
 }
 
+Box DesktopWorkArea() {
+  Box area;
+  Fl::screen_work_area(area.x, area.y, area.w, area.h);
+  return area;
+}
+
 GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
-    : screen_(std::make_unique<Screen>(options)), fonts_(screen_->GetScale()), pacer_(timing) {
+    : screen_(std::make_unique<Screen>(options)),
+      fonts_(screen_->GetScale()),
+      pacer_(std::move(timing)) {
   Fl::visible_focus(0);  // the handheld shows no focus rectangles
   context_ = std::make_unique<ViewContext>(ViewContext{screen_->GetScale(), fonts_, actions_,
                                                        screen_->Popups(), screen_->PopupBounds()});
@@ -53,10 +64,7 @@ GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
   SetScreenSize(options.width, options.height);
   screen_->Window().OnKey([this](const HardwareKey& key) { OnHardwareKey(key); });
   screen_->Panel().SetListener([this](const PanelInput& input) { OnPanel(input); });
-  screen_->Window().OnClose([this] {
-    HWND main = views_->MainWindow();
-    actions_.Post([main] { PostMessageW(main, WM_CLOSE, 0, 0); });
-  });
+  screen_->Window().OnClose([this] { RequestClose(); });
   SetClipboardListener([](std::u16string_view text) {
     const std::string utf8 = ToUtf8(text);
     Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 1);  // the clipboard
@@ -70,6 +78,14 @@ GuiBackend::~GuiBackend() {
   views_.reset();
   screen_.reset();
   actions_.Clear();
+}
+
+void GuiBackend::RequestClose() {
+  // A message box waits in a loop of its own, which the posted close would
+  // not reach: it goes first, as when its owner is closed.
+  closeRequested_ = true;
+  HWND main = views_->MainWindow();
+  actions_.Post([main] { PostMessageW(main, WM_CLOSE, 0, 0); });
 }
 
 void GuiBackend::RunActions() {
@@ -97,8 +113,34 @@ void GuiBackend::WriteStateDump() {
   }
 }
 
+PumpClock::time_point GuiBackend::Now() const {
+  // While a hold is asked for, every read of the clock is a frame later, so
+  // each look at the clock polls and paints and the hold comes at the first
+  // change on the screen, however fast the program is.
+  if (dump_ && StateDump::HoldRequested()) {
+    holdLead_ += kDefaultFrameInterval;
+  }
+  return pacer_.Now() + holdLead_;
+}
+
+void GuiBackend::HoldOnChange() {
+  // The X server asks for the drawing of a window it has just mapped
+  // (Expose) only once it took the request: settle that first, so the held
+  // screen shows what the dump says.
+  PaintNow();
+  XSync(fl_display, False);
+  Fl::check();
+  PaintNow();
+  XSync(fl_display, False);
+  const int writes = dump_->Writes();
+  WriteStateDump();
+  if (dump_->Writes() > writes) {
+    StateDump::Hold();
+  }
+}
+
 void GuiBackend::PollInput() {
-  const PumpStep step = pacer_.OnPeek(PumpClock::now());
+  const PumpStep step = pacer_.OnPeek(Now());
   if (step.poll) {
     Fl::check();
     ReapOpeners();
@@ -112,10 +154,13 @@ void GuiBackend::PollInput() {
     PaintNow();
     WriteStateDump();
   }
+  if (dump_ && StateDump::HoldRequested()) {
+    HoldOnChange();
+  }
 }
 
 bool GuiBackend::WaitForInput() {
-  pacer_.OnIdle(PumpClock::now());
+  pacer_.OnIdle(Now());
   PaintNow();
   WriteStateDump();
   if (actions_.Waiting() == 0) {
@@ -134,6 +179,13 @@ void GuiBackend::RepaintRequested(HWND window) {
 void GuiBackend::WindowCreated(HWND window) {
   views_->MarkDirty(window);
   pacer_.RequestPaint();
+  // The first top-level window whose class has an icon is the main window:
+  // its icon is the program's.
+  if (!iconSet_ && GetParent(window) == nullptr) {
+    if (auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, GCLP_HICON))) {
+      iconSet_ = SetWindowIcon(screen_->Window(), icon);
+    }
+  }
 }
 
 void GuiBackend::WindowDestroyed(HWND window) {
@@ -155,7 +207,8 @@ int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text,
                          messageBox_ = &shown;
                          WriteStateDump();
                          messageBox_ = nullptr;
-                       });
+                       },
+                       [this] { return closeRequested_; });
 }
 
 bool GuiBackend::ShellExecute(const ShellRequest& request) {
@@ -184,26 +237,30 @@ void GuiBackend::OnPanel(const PanelInput& input) {
       TypeIntoFocus(std::u16string(1, kBackspace));
       break;
     case PanelInput::Kind::kEnter:
-      TypeIntoFocus(std::u16string(1, kReturn));
+      // A key press, so Enter in the search box searches as the desktop's does.
+      actions_.Post([] { PressKey(VK_RETURN); });
       break;
   }
 }
 
 void GuiBackend::OnHardwareKey(const HardwareKey& key) {
-  const bool command = (Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != 0;
-  if (command) {
-    if (Fl::event_key() == 'v' && (Fl::event_state() & FL_CTRL) != 0) {
-      Fl::paste(screen_->Window(), 1);  // comes back as FL_PASTE, typed below
-    }
+  if (key.key == 0) {  // pasted text
+    TypeIntoFocus(key.text);
     return;
   }
-  if (key.key == FL_BackSpace) {
-    TypeIntoFocus(std::u16string(1, kBackspace));
-  } else if (key.key == FL_Enter || key.key == FL_KP_Enter) {
-    TypeIntoFocus(std::u16string(1, kReturn));
-  } else if (!key.text.empty() && key.text.front() >= u' ') {
-    TypeIntoFocus(key.text);
+  const PlatformKey pressed = MapFltkKey(key.key, key.state, key.text);
+  if (pressed.modifiers == kKeyControl && pressed.virtualKey == 'V') {
+    Fl::paste(screen_->Window(), 1);  // comes back as FL_PASTE, typed above
+    return;
   }
+  if (pressed.virtualKey == 0 && pressed.character == 0) {
+    return;
+  }
+  if (pressed.character != 0 && key.text.size() > 1) {
+    TypeIntoFocus(key.text);  // composed text of several units
+    return;
+  }
+  actions_.Post([pressed] { PressKey(pressed.virtualKey, pressed.modifiers, pressed.character); });
 }
 
 }  // namespace plat::gui

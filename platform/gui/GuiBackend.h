@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/CloseSignals.h"
 #include "platform/gui/Fonts.h"
 #include "platform/gui/MessageBoxView.h"
 #include "platform/gui/PumpPacer.h"
@@ -26,6 +27,8 @@ namespace plat::gui {
 // Why the desktop cannot be used (no DISPLAY, or the display will not
 // open), or empty when it can; the display is then open for FLTK.
 std::string DisplayProblem();
+// The desktop's work area (without its panels), once the display is open.
+Box DesktopWorkArea();
 
 class GuiBackend : public Backend {
  public:
@@ -36,6 +39,7 @@ class GuiBackend : public Backend {
 
   bool PollsInput() const override { return true; }
   void PollInput() override;
+  PumpClock::time_point Now() const override;
   bool WaitForInput() override;
   void RepaintRequested(HWND window) override;
   void WindowCreated(HWND window) override;
@@ -69,10 +73,18 @@ class GuiBackend : public Backend {
   std::unique_ptr<WindowViews> views_;
   PumpPacer pacer_;
   int pumpDepth_ = 0;
+  bool closeRequested_ = false;
   std::unique_ptr<StateDump> dump_;
+  mutable PumpClock::duration holdLead_{};       // how far a hold request ran the clock ahead
   const ShownMessageBox* messageBox_ = nullptr;  // while one is up
+  bool iconSet_ = false;
+  // Last: its requests reach the views, so it goes first.
+  CloseSignals closeSignals_{[this] { RequestClose(); }};
 
+  // The main window's close, as its close button asks for it.
+  void RequestClose();
   void RunActions();
+  void HoldOnChange();
   void TypeIntoFocus(std::u16string_view text);
   void OnHardwareKey(const HardwareKey& key);
   void OnPanel(const PanelInput& input);

@@ -73,7 +73,8 @@ void SetMessageBoxAutoAnswer(bool answerAtOnce) {
 
 int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view caption,
                   bool hasCaption, UINT flags,
-                  const std::function<void(const ShownMessageBox&)>& whileShown) {
+                  const std::function<void(const ShownMessageBox&)>& whileShown,
+                  const std::function<bool()>& closing) {
   const Scale& scale = screen.GetScale();
   const Box client = screen.Layout().client;
   const bool error = (flags & MB_ICONERROR) != 0;
@@ -139,7 +140,7 @@ int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view 
                               std::u16string(text),
                               desktop,
                               {desktop.x + ok.x(), desktop.y + ok.y(), ok.w(), ok.h()}};
-  while (!box.done && screen.Window().shown()) {
+  while (!box.done && screen.Window().shown() && !(closing && closing())) {
     if (whileShown) {
       whileShown(shown);
     }

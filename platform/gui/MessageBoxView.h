@@ -21,10 +21,12 @@ struct ShownMessageBox {
 };
 
 // Returns IDOK. A message box with no caption shows the platform's default.
-// `whileShown` is called each time the box waits for input.
+// `whileShown` is called each time the box waits for input; the box also
+// goes when `closing` answers true (the program is asked to end).
 int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view caption,
                   bool hasCaption, UINT flags,
-                  const std::function<void(const ShownMessageBox&)>& whileShown = {});
+                  const std::function<void(const ShownMessageBox&)>& whileShown = {},
+                  const std::function<bool()>& closing = {});
 
 // Test hook: when set, a message box is shown and then answered at once
 // after being drawn (for screenshots and tests that do not click).

@@ -20,6 +20,7 @@ constexpr int kSeparatorHeight = 5;
 constexpr int kTickColumn = 14;  // room for the tick of a checked row
 constexpr int kTextMargin = 8;
 constexpr int kBorder = 1;
+constexpr int kShortcutGap = 12;  // between a row's text and its shortcut
 // Desktop pixels FLTK's browser keeps about a line's text.
 constexpr int kBrowserTextInset = 6;
 
@@ -106,6 +107,24 @@ DropListWindow::DropListWindow(const Box& place, const Scale& scale,
       this);
 }
 
+int DropListWindow::handle(int event) {
+  if (event == FL_KEYBOARD && !Finished() && window() != nullptr) {
+    return window()->handle(event);
+  }
+  return PopupWindow::handle(event);
+}
+
+void DropListWindow::ShowHot(int index) {
+  if (index < 0 || index >= static_cast<int>(items_.size()) || index == selected_) {
+    return;
+  }
+  selected_ = index;
+  list_.value(index + 1);
+  if (!list_.displayed(index + 1)) {
+    list_.middleline(index + 1);
+  }
+}
+
 void DropListWindow::PlaceNear(const Box& anchor, const Box& bounds, int width, int maxHeight) {
   // The browser keeps a little room inside its frame beyond the lines.
   const int frame = 2 * Fl::box_dh(list_.box());
@@ -153,7 +172,12 @@ int MenuWindow::PreferredWidth(const Scale& scale, const std::vector<MenuRow>& r
   int widest = 0;
   for (const MenuRow& row : rows) {
     if (!row.separator) {
-      widest = std::max(widest, static_cast<int>(fl_width(ToUtf8(row.text).c_str())));
+      int width = static_cast<int>(fl_width(ToUtf8(row.text).c_str()));
+      if (!row.shortcut.empty()) {
+        width += scale.ToDesktop(kShortcutGap) +
+                 static_cast<int>(fl_width(ToUtf8(row.shortcut).c_str()));
+      }
+      widest = std::max(widest, width);
     }
   }
   return widest + scale.ToDesktop(kTickColumn + kTextMargin + 2 * kBorder);
@@ -249,6 +273,11 @@ void MenuWindow::draw() {
         fl_draw(ToUtf8(u"\u2713").c_str(), border + scale_.ToDesktop(3), baseline);
       }
       fl_draw(ToUtf8(row.text).c_str(), border + scale_.ToDesktop(kTickColumn), baseline);
+      if (!row.shortcut.empty()) {
+        const std::string shortcut = ToUtf8(row.shortcut);
+        const int right = w() - border - scale_.ToDesktop(kTextMargin / 2);
+        fl_draw(shortcut.c_str(), right - static_cast<int>(fl_width(shortcut.c_str())), baseline);
+      }
     }
     top += height;
   }

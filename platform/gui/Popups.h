@@ -27,6 +27,7 @@ struct MenuRow {
   bool enabled = true;
   bool checked = false;
   bool separator = false;  // a line instead of an item
+  std::u16string shortcut = {};  // drawn right-aligned beside the text
 };
 
 class PopupWindow : public Fl_Double_Window {
@@ -55,6 +56,13 @@ class DropListWindow : public PopupWindow {
   void PlaceNear(const Box& anchor, const Box& bounds, int width, int maxHeight);
   RowBrowser& List() { return list_; }
   const std::vector<std::u16string>& Items() const { return items_; }
+  // Marks the item the keys point at and brings it into view.
+  void ShowHot(int index);
+
+ protected:
+  // The keys are the drop-down list's, on the platform: they go on to the
+  // screen window, which hands them to the layer.
+  int handle(int event) override;
 
  private:
   RowBrowser list_;

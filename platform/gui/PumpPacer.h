@@ -9,6 +9,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 namespace plat::gui {
 
@@ -20,6 +22,8 @@ inline constexpr std::chrono::microseconds kDefaultFrameInterval{16667};  // 60 
 struct PumpTiming {
   PumpClock::duration pollInterval = kDefaultPollInterval;
   PumpClock::duration frameInterval = kDefaultFrameInterval;
+  // Where the pump reads the time; a test gives a clock it moves itself.
+  std::function<PumpClock::time_point()> clock = [] { return PumpClock::now(); };
 };
 
 struct PumpStep {
@@ -29,7 +33,9 @@ struct PumpStep {
 
 class PumpPacer {
  public:
-  explicit PumpPacer(PumpTiming timing = {}) : timing_(timing) {}
+  explicit PumpPacer(PumpTiming timing = {}) : timing_(std::move(timing)) {}
+
+  PumpClock::time_point Now() const { return timing_.clock(); }
 
   // A model changed or the program asked for a repaint (UpdateWindow,
   // InvalidateRect): the screen is to show it at the next frame.

@@ -40,7 +40,9 @@ void ProgramWindow::draw() {
   }
 }
 
-ScreenWindow::ScreenWindow(int w, int h) : Fl_Double_Window(w, h, kScreenWindowTitle) {}
+ScreenWindow::ScreenWindow(int w, int h) : Fl_Double_Window(w, h, kScreenWindowTitle) {
+  xclass(kScreenWindowClass);
+}
 
 void ScreenWindow::OnClose(std::function<void()> listener) {
   onClose_ = std::move(listener);
@@ -60,17 +62,15 @@ void ScreenWindow::OnClose(std::function<void()> listener) {
 
 int ScreenWindow::handle(int event) {
   if (event == FL_PASTE && onKey_) {
-    onKey_(HardwareKey{0, FromUtf8(std::string_view(Fl::event_text(), Fl::event_length()))});
+    onKey_(HardwareKey{0, 0, FromUtf8(std::string_view(Fl::event_text(), Fl::event_length()))});
     return 1;
   }
   if (event == FL_KEYBOARD && onKey_) {
-    const int key = Fl::event_key();
     HardwareKey pressed;
-    if (Fl::event_length() > 0 && key != FL_BackSpace && key != FL_Enter && key != FL_KP_Enter &&
-        key != FL_Escape && key != FL_Tab) {
+    pressed.key = Fl::event_key();
+    pressed.state = Fl::event_state();
+    if (Fl::event_length() > 0) {
       pressed.text = FromUtf8(std::string_view(Fl::event_text(), Fl::event_length()));
-    } else {
-      pressed.key = key;
     }
     onKey_(pressed);
     return 1;

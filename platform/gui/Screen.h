@@ -20,13 +20,16 @@
 namespace plat::gui {
 
 inline constexpr const char* kScreenWindowTitle = "Lectaria";
+// The desktop's name for the program's windows: WM_CLASS "lectaria", "Lectaria".
+inline constexpr const char* kScreenWindowClass = "lectaria";
 
 // What the desktop window passes on: keys typed on the hardware keyboard
 // (text as UTF-16, or an FLTK key code for keys without text), and the
 // desktop's close button.
 struct HardwareKey {
-  int key = 0;  // FLTK key code (FL_BackSpace, FL_Enter, ...) or 0 for text
-  std::u16string text;
+  int key = 0;          // FLTK key code (FL_BackSpace, FL_Enter, ...) or 0 for pasted text
+  int state = 0;        // FLTK's modifier bits (FL_SHIFT, FL_CTRL, FL_ALT)
+  std::u16string text;  // what the key typed, if anything
 };
 
 class ScreenWindow : public Fl_Double_Window {

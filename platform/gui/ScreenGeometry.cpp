@@ -120,4 +120,16 @@ Box PlacePopup(const Box& anchor, const Box& bounds, int width, int wantedHeight
   return placed;
 }
 
+int FittingScale(int width, int height, const Box& workArea) {
+  int picked = kScaleSteps[0];
+  for (const int step : kScaleSteps) {
+    const bool fits = static_cast<long long>(width) * step * 100 <=
+                          static_cast<long long>(workArea.w) * kWorkAreaPercent &&
+                      static_cast<long long>(height) * step * 100 <=
+                          static_cast<long long>(workArea.h) * kWorkAreaPercent;
+    if (fits) picked = step;
+  }
+  return picked;
+}
+
 }  // namespace plat::gui

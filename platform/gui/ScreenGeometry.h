@@ -49,6 +49,14 @@ struct ParsedOptions {
 ParsedOptions ParseScreenOptions(const std::vector<std::string>& args);
 bool ParseScreenSize(std::string_view text, int& width, int& height);
 
+// The scale a screen opens at when none is asked for: the largest of the
+// steps below whose window fits in 90% of the desktop's work area (desktop
+// pixels), the smallest step when none fits.
+inline constexpr int kScaleSteps[] = {1, 2, 3, 4};
+inline constexpr int kWorkAreaPercent = 90;
+struct Box;
+int FittingScale(int width, int height, const Box& workArea);
+
 // A rectangle in whichever unit the caller says.
 struct Box {
   int x = 0;

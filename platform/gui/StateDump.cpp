@@ -14,9 +14,14 @@ namespace plat::gui {
 namespace {
 
 std::atomic<bool> gRequested{false};
+std::atomic<bool> gHoldRequested{false};
 
 void OnRequest(int /*signal*/) {
   gRequested.store(true);
+}
+
+void OnHoldRequest(int /*signal*/) {
+  gHoldRequested.store(true);
 }
 
 constexpr const char* kTemporarySuffix = ".part";
@@ -95,18 +100,33 @@ Box ScreenPlaceOf(const Fl_Widget& widget) {
 
 StateDump::StateDump(std::string path) : path_(std::move(path)) {
   gRequested.store(false);
+  gHoldRequested.store(false);
   previous_ = std::signal(SIGUSR1, OnRequest);
   if (previous_ == SIG_ERR) {
     previous_ = SIG_DFL;
+  }
+  previousHold_ = std::signal(SIGUSR2, OnHoldRequest);
+  if (previousHold_ == SIG_ERR) {
+    previousHold_ = SIG_DFL;
   }
 }
 
 StateDump::~StateDump() {
   std::signal(SIGUSR1, previous_);
+  std::signal(SIGUSR2, previousHold_);
 }
 
 bool StateDump::Requested() {
   return gRequested.load();
+}
+
+bool StateDump::HoldRequested() {
+  return gHoldRequested.load();
+}
+
+void StateDump::Hold() {
+  gHoldRequested.store(false);
+  std::raise(SIGSTOP);
 }
 
 bool StateDump::Write(const std::string& text) {

@@ -4,6 +4,10 @@
 // writes the dump whenever the program goes idle and the dump has changed,
 // and at once on SIGUSR1, so a test driving the screen from outside (taps
 // through the X server) can wait for a state and find where to tap next.
+// SIGUSR2 asks for a hold: the next pump inside a busy operation whose
+// screen differs from the last dump paints, writes the dump and stops the
+// program (SIGSTOP), so the test can look at a passing state however fast
+// the operation is; SIGCONT goes on.
 //
 // One record per line: a kind, then "key=value" fields. Texts are quoted
 // UTF-8 with \\, \", \n, \r and \t escaped; places are "x,y,w,h" in the
@@ -64,6 +68,10 @@ class StateDump {
   const std::string& Path() const { return path_; }
   // SIGUSR1 came since the last write.
   static bool Requested();
+  // SIGUSR2 came since the last hold.
+  static bool HoldRequested();
+  // Stops the program until SIGCONT; the request is taken.
+  static void Hold();
   // Writes the text when it differs from what was written last or a write
   // was requested; through a temporary file renamed over the dump, so a
   // reader never sees half of one. False when the file cannot be written.
@@ -76,6 +84,7 @@ class StateDump {
   bool wroteOnce_ = false;
   int writes_ = 0;
   void (*previous_)(int) = nullptr;
+  void (*previousHold_)(int) = nullptr;
 };
 
 }  // namespace plat::gui

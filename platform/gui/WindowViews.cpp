@@ -6,6 +6,7 @@
 
 #include "platform/gui/LabelText.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
@@ -293,6 +294,7 @@ void WindowViews::OpenMenu(int index) {
     MenuRow row;
     row.separator = item.separator;
     row.text = StripMnemonics(item.text);
+    row.shortcut = MenuShortcutLabel(item.id);
     rows.push_back(std::move(row));
     ids.push_back(item.id);
   }

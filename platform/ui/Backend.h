@@ -8,6 +8,7 @@
 // is the default, and the GUI program installs its own with SetBackend.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ struct Backend {
   virtual bool PollsInput() const { return false; }
   // Turns pending input into messages or simulated taps, without waiting.
   virtual void PollInput() {}
+  // The time by which the pump paces its polls; a test's back end may give
+  // a clock it moves itself.
+  virtual std::chrono::steady_clock::time_point Now() const {
+    return std::chrono::steady_clock::now();
+  }
   // Waits until input may have arrived. False when this back end has no
   // input to wait for, so an empty queue with no script left is an error.
   virtual bool WaitForInput() { return false; }

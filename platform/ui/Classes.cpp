@@ -1,6 +1,7 @@
 // Window classes: the program's own and the built-in ones.
 #include <vector>
 
+#include "platform/core/NameFold.h"
 #include "platform/ui/BuiltinClasses.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -28,7 +29,7 @@ ClassRecord* FindMutable(LPCWSTR name) {
   if (name == nullptr) return nullptr;
   for (ClassRecord& record : Classes().classes) {
     if (IS_INTRESOURCE(name) ? record.atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name))
-                             : SameClassName(record.name, name)) {
+                             : EqualUtf16Folded(record.name, name)) {
       return &record;
     }
   }
@@ -98,6 +99,13 @@ BOOL UnregisterClassW(LPCWSTR className, HINSTANCE /*instance*/) {
     }
   }
   return FALSE;
+}
+
+ULONG_PTR GetClassLongPtrW(HWND window, int index) {
+  detail::WindowRecord* record = detail::Find(window);
+  if (record == nullptr || index != GCLP_HICON) return 0;
+  const detail::ClassRecord* found = detail::FindClass(record->className.c_str());
+  return found == nullptr ? 0 : reinterpret_cast<ULONG_PTR>(found->info.hIcon);
 }
 
 }  // namespace plat

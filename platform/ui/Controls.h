@@ -77,6 +77,13 @@ struct PBRANGE {
 // and background colours from the device context afterwards.
 HBRUSH RequestStaticColors(HWND staticWindow, HDC dc);
 
+// Layer extension for a back end that lays out the text view itself (by
+// wrapping lines to its width): how many lines the text takes and how many
+// show at once, so the scroll keys move by the lines the user sees.
+// Headless the view counts its text's lines and a page by a fixed line
+// height.
+void SetTextViewLayout(HWND view, int lineCount, int pageLines);
+
 // Test switches: make a control's WM_CREATE fail (CreateWindowExW then
 // gives no handle), so the paths that report a failed creation can run.
 // nthCreation counts the creations of that class (case-insensitive name)

@@ -132,15 +132,29 @@ HWND CreateDialogIndirectParamW(HINSTANCE instance, LPCDLGTEMPLATEW dialogTempla
   return detail::CreateDialogWindow(instance, dialogTemplate, owner, proc, initParam, false);
 }
 
+namespace detail {
+
+bool DialogCloseCommand(HWND dialog, WORD& command, HWND& cancel) {
+  WindowRecord* record = Find(dialog);
+  if (record == nullptr) return false;
+  cancel = GetDlgItem(dialog, IDCANCEL);
+  if (cancel != nullptr && !IsWindowEnabled(cancel)) return false;
+  const bool okOnly = record->dialog != nullptr && record->dialog->captionOk && cancel == nullptr;
+  command = okOnly ? IDOK : IDCANCEL;
+  return true;
+}
+
+}  // namespace detail
+
 LRESULT DefDlgProcW(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  detail::WindowRecord* record = detail::Find(dialog);
-  if (record == nullptr) return 0;
+  if (detail::Find(dialog) == nullptr) return 0;
   if (message == WM_CLOSE) {
-    HWND cancel = GetDlgItem(dialog, IDCANCEL);
-    const bool okOnly = record->dialog != nullptr && record->dialog->captionOk && cancel == nullptr;
-    if (cancel != nullptr && !IsWindowEnabled(cancel)) return 0;
-    const WORD command = okOnly ? IDOK : IDCANCEL;
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
+    WORD command = 0;
+    HWND cancel = nullptr;
+    if (detail::DialogCloseCommand(dialog, command, cancel)) {
+      PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(command, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(cancel));
+    }
     return 0;
   }
   return DefWindowProcW(dialog, message, wParam, lParam);

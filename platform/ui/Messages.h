@@ -298,7 +298,45 @@ inline constexpr UINT TVM_GETIMAGELIST = TV_FIRST + 8;
 inline constexpr UINT TVIS_EXPANDEDONCE = 0x0040;
 inline constexpr UINT TVC_UNKNOWN = 0x0000;
 inline constexpr UINT TVC_BYMOUSE = 0x0001;
+inline constexpr UINT TVC_BYKEYBOARD = 0x0002;
 inline constexpr int TVN_SELCHANGINGW = TVN_FIRST - 50;
 inline const HTREEITEM TVI_SORT = reinterpret_cast<HTREEITEM>(static_cast<std::intptr_t>(-0x0FFFD));
+
+// The keyboard: key messages, the dialog manager's question to a control,
+// and the virtual-key codes (letters and digits are their upper-case ASCII).
+inline constexpr UINT WM_GETDLGCODE = 0x0087;
+inline constexpr UINT WM_SYSKEYDOWN = 0x0104;
+inline constexpr LRESULT DLGC_WANTARROWS = 0x0001;
+inline constexpr LRESULT DLGC_WANTTAB = 0x0002;
+inline constexpr LRESULT DLGC_WANTALLKEYS = 0x0004;
+inline constexpr LRESULT DLGC_WANTCHARS = 0x0080;
+inline constexpr UINT VK_BACK = 0x08;
+inline constexpr UINT VK_TAB = 0x09;
+inline constexpr UINT VK_RETURN = 0x0D;
+inline constexpr UINT VK_SHIFT = 0x10;
+inline constexpr UINT VK_CONTROL = 0x11;
+inline constexpr UINT VK_MENU = 0x12;  // Alt
+inline constexpr UINT VK_ESCAPE = 0x1B;
+inline constexpr UINT VK_SPACE = 0x20;
+inline constexpr UINT VK_PRIOR = 0x21;  // PageUp
+inline constexpr UINT VK_NEXT = 0x22;   // PageDown
+inline constexpr UINT VK_END = 0x23;
+inline constexpr UINT VK_HOME = 0x24;
+inline constexpr UINT VK_LEFT = 0x25;
+inline constexpr UINT VK_UP = 0x26;
+inline constexpr UINT VK_RIGHT = 0x27;
+inline constexpr UINT VK_DOWN = 0x28;
+inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_F1 = 0x70;
+inline constexpr UINT VK_F4 = 0x73;
+inline constexpr UINT VK_ADD = 0x6B;
+inline constexpr UINT VK_SUBTRACT = 0x6D;
+inline constexpr UINT VK_OEM_PLUS = 0xBB;
+inline constexpr UINT VK_OEM_MINUS = 0xBD;
+
+// Text view scrolling.
+inline constexpr UINT EM_LINESCROLL = 0x00B6;
+inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
+inline constexpr UINT EM_GETFIRSTVISIBLELINE = 0x00CE;
 
 }  // namespace plat

@@ -77,7 +77,7 @@ void MaybePollInput() {
   Queue& queue = TheQueue();
   if (++queue.peeksSinceClock < kPeeksPerClockRead) return;
   queue.peeksSinceClock = 0;
-  Clock::time_point now = Clock::now();
+  Clock::time_point now = CurrentBackend().Now();
   if (now - queue.lastPoll < kInputPollPeriod) return;
   queue.lastPoll = now;
   CurrentBackend().PollInput();

@@ -2,6 +2,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/WindowInternal.h"
 #include "platform/ui/headless/Headless.h"
@@ -17,6 +18,7 @@ void ResetWindowSystem() {
   detail::ResetScriptState();
   detail::ResetShell();
   ResetClipboard();
+  detail::ResetKeyboard();
   ResetControlTestSwitches();
   SetBackend(nullptr);
   headless::Reset();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/core/Strings.h"
 #include "platform/ui/WindowInternal.h"
 
 namespace plat {
@@ -86,7 +87,7 @@ int LoadStringW(HINSTANCE /*instance*/, UINT id, LPWSTR buffer, int maxCount) {
     *reinterpret_cast<LPCWSTR*>(buffer) = text->c_str();
     return static_cast<int>(text->size());
   }
-  return detail::CopyText(text == nullptr ? std::u16string_view{} : *text, buffer, maxCount);
+  return CopyWideText(buffer, maxCount, text == nullptr ? std::u16string_view{} : *text);
 }
 
 const DialogTemplate* FindDialogTemplate(int id) { return Lookup<DialogTemplate>(Kind::Dialog, id); }

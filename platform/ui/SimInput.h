@@ -49,5 +49,17 @@ bool TapTreeItem(HWND tree, HTREEITEM item);
 // item has no button or is already open (or closed, for the collapse).
 bool ExpandTreeItem(HWND tree, HTREEITEM item);
 bool CollapseTreeItem(HWND tree, HTREEITEM item);
+// Gives the text view the focus, as a finger on it does.
+bool TapTextView(HWND view);
+// Scrolls the text view so that `topLine` is its first visible line, as a
+// drag of its scroll bar or the wheel would.
+bool ScrollTextView(HWND view, int topLine);
+
+// A key pressed with the modifiers held (kKeyShift, kKeyControl, kKeyAlt of
+// Keyboard.h), delivered as Keyboard.h says. `character` is what the key
+// types (letters, digits, space and backspace type their own when none is
+// given); nothing is typed while Ctrl or Alt is held. False when nothing
+// took the key: no focus, or a focus that cannot take input.
+bool PressKey(UINT virtualKey, UINT modifiers = 0, char16_t character = 0);
 
 }  // namespace plat

@@ -108,6 +108,10 @@ BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
 LONG_PTR GetWindowLongPtrW(HWND window, int index);
 LONG_PTR SetWindowLongPtrW(HWND window, int index, LONG_PTR value);
 int GetClassNameW(HWND window, LPWSTR buffer, int maxCount);
+// GCLP_HICON: the icon the window's class was registered with (a back end
+// shows the main window's as the program's icon); 0 for other indexes.
+ULONG_PTR GetClassLongPtrW(HWND window, int index);
+inline constexpr int GCLP_HICON = -14;
 
 inline constexpr UINT GW_HWNDFIRST = 0;
 inline constexpr UINT GW_HWNDLAST = 1;

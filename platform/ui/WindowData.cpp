@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/Strings.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -56,7 +57,7 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       if (Backend* backend = detail::InstalledBackend()) backend->WindowChanged(window);
       return TRUE;
     case WM_GETTEXT:
-      return detail::CopyText(record->text, reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam));
+      return CopyWideText(reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam), record->text);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(record->text.size());
     case WM_SETFONT:
@@ -133,7 +134,7 @@ int GetDlgCtrlID(HWND window) {
 int GetClassNameW(HWND window, LPWSTR buffer, int maxCount) {
   detail::WindowRecord* record = detail::Find(window);
   if (record == nullptr) return 0;
-  return detail::CopyText(record->className, buffer, maxCount);
+  return CopyWideText(buffer, maxCount, record->className);
 }
 
 LONG_PTR GetWindowLongPtrW(HWND window, int index) {

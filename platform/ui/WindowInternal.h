@@ -128,12 +128,6 @@ inline constexpr char16_t kMenuBarClassName[] = u"PlatMenuBar";
 LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT MenuBarWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// Case-insensitive for ASCII letters, as class names are compared.
-bool SameClassName(std::u16string_view a, std::u16string_view b);
-
-// Copies text into a caller's buffer of maxCount units, always terminated;
-// returns the units copied, the terminator not counted.
-int CopyText(std::u16string_view text, LPWSTR buffer, int maxCount);
 std::u16string TextOf(LPCWSTR text);
 // The same text, not copied; empty for none and for a resource id.
 std::u16string_view TextViewOf(LPCWSTR text);
@@ -157,6 +151,10 @@ void ResetScriptState();
 
 // Dialogs and the shell.
 void ResetDialogs();
+// The command closing a dialog sends (IDCANCEL, or IDOK when the caption's
+// OK button is its only way out) and the Cancel item; false while the
+// Cancel item is disabled.
+bool DialogCloseCommand(HWND dialog, WORD& command, HWND& cancel);
 void ResetShell();
 void ResetGdiObjects();
 

@@ -150,23 +150,6 @@ void RequestRepaint(WindowRecord& record) {
   if (Backend* backend = InstalledBackend()) backend->RepaintRequested(record.handle);
 }
 
-bool SameClassName(std::u16string_view a, std::u16string_view b) {
-  if (a.size() != b.size()) return false;
-  auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; };
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-int CopyText(std::u16string_view text, LPWSTR buffer, int maxCount) {
-  if (buffer == nullptr || maxCount <= 0) return 0;
-  std::size_t count = std::min(text.size(), static_cast<std::size_t>(maxCount - 1));
-  std::copy_n(text.data(), count, buffer);
-  buffer[count] = u'\0';
-  return static_cast<int>(count);
-}
-
 std::u16string TextOf(LPCWSTR text) { return std::u16string(TextViewOf(text)); }
 
 std::u16string_view TextViewOf(LPCWSTR text) {

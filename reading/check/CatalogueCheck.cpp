@@ -4,7 +4,7 @@
 
 #include "library/Catalogue.h"
 #include "library/CatalogueWalk.h"
-#include "library/Discovery.h"
+#include "library/ModuleHeader.h"
 #include "library/Limits.h"
 #include "reading/check/BookEntries.h"
 #include "reading/check/FileBytes.h"

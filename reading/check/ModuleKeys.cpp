@@ -1,7 +1,7 @@
 #include "reading/check/ModuleKeys.h"
 
 #include "library/Catalogue.h"
-#include "library/Discovery.h"
+#include "library/ModuleHeader.h"
 #include "library/Limits.h"
 
 namespace lct::check {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "AppFixture.h"
-#include "app/base/Pages.h"
+#include "shell/Pages.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Shell.h"
 
@@ -89,8 +89,9 @@ TEST_F(ControlsTest, EachControlHasItsClassIdTextStyleAndVisibility) {
   EXPECT_EQ(Check(App().OptionSearchExact), 0);
   EXPECT_EQ(Check(App().OptionSearchBooks), 0);
   EXPECT_EQ(SendMessageW(App().SearchList, LB_GETCOUNT, 0, 0), 0);
-  // No tab is selected at start-up, and no page was shown.
-  EXPECT_EQ(SendMessageW(App().Tabs, TCM_GETCURSEL, 0, 0), -1);
+  // The tab control selected its first tab, the reading tab, as its first
+  // item went in; the program itself selected none and showed no page.
+  EXPECT_EQ(SendMessageW(App().Tabs, TCM_GETCURSEL, 0, 0), 0);
 }
 
 // W is the screen width, MW x MH the main window's size.

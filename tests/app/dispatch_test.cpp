@@ -1,11 +1,11 @@
 // The main window's dispatch: commands, notifications and the menu.
 #include "AppFixture.h"
-#include "app/base/Pages.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
-#include "reading/Reading.h"
-#include "search/SearchOptions.h"
+#include "shell/Pages.h"
+#include "shell/reading/ViewText.h"
+#include "shell/search/SearchOptions.h"
 
 namespace app_test {
 namespace {

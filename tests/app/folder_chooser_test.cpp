@@ -5,13 +5,13 @@
 
 #include "AppFixture.h"
 #include "app/FolderChooser.h"
-#include "library/ItemStore.h"
 #include "platform/core/Files.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/headless/Headless.h"
+#include "shell/library/ListOperations.h"
 
 namespace app_test {
 namespace {

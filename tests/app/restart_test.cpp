@@ -5,7 +5,7 @@
 
 #include "AppFixture.h"
 #include "app/FolderChooser.h"
-#include "app/base/Pages.h"
+#include "shell/Pages.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"

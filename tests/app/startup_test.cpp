@@ -3,10 +3,10 @@
 
 #include "AppFixture.h"
 #include "app/StartFolder.h"
-#include "library/ItemStore.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
+#include "shell/library/ListOperations.h"
 
 namespace app_test {
 namespace {

@@ -171,17 +171,9 @@ TEST_F(BackendTest, SipShowsAndHidesThePanel) {
 
 TEST_F(BackendTest, TreeShowsItsItemsWhole) {
   HWND tree = Make(WC_TREEVIEWW, TVS_HASBUTTONS, 10, u"", 10, 10, 200, 200);
-  TVINSERTSTRUCTW insert;
-  insert.hParent = TVI_ROOT;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_CHILDREN;
-  insert.item.cChildren = 1;
-  insert.item.pszText = const_cast<LPWSTR>(u"Тексты 1/2");
-  auto* first = reinterpret_cast<HTREEITEM>(
-      SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  HTREEITEM first = AddFolderItem(tree, u"Тексты 1/2");
   ASSERT_NE(first, nullptr);
-  insert.item.pszText = const_cast<LPWSTR>(u"Card");
-  SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
+  AddFolderItem(tree, u"Card");
   Pump();
   auto* widget = WidgetOf<Fl_Tree>(tree);
   ASSERT_NE(widget, nullptr);
@@ -229,8 +221,8 @@ TEST_F(BackendTest, ProgressBarFollowsItsModel) {
 TEST_F(BackendTest, StaticTakesItsColoursFromTheParent) {
   HWND label = Make(WC_STATICW, SS_NOTIFY, 13, u"mail@example.org");
   HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-  Record().hook = [white](UINT message, WPARAM wParam, LPARAM) -> LRESULT {
-    if (message != WM_CTLCOLORSTATIC) {
+  Record().hook = [white](const Note& note, WPARAM wParam, LPARAM) -> LRESULT {
+    if (note.message != WM_CTLCOLORSTATIC) {
       return 0;
     }
     SetTextColor(reinterpret_cast<HDC>(wParam), RGB(0, 0, 255));
@@ -267,22 +259,26 @@ TEST_F(BackendTest, DestroyedWindowsLoseTheirViews) {
   EXPECT_EQ(backend_->Views().FrameCount(), 0u);
 }
 
+// A busy program that updates a label and pumps every 100 us of its time.
 TEST_F(BackendTest, BusyPumpPaintsAtTheFrameRateOnly) {
   HWND label = Make(WC_STATICW, 0, 13, u"0");
   Pump();
+  StopClock();
   const int before = backend_->Pacer().Paints();
-  const auto start = gui::PumpClock::now();
+  constexpr int kUpdates = 2000;
+  constexpr auto kStep = std::chrono::microseconds(100);
   MSG msg;
-  int updates = 0;
-  while (gui::PumpClock::now() - start < std::chrono::milliseconds(200)) {
+  for (int update = 0; update < kUpdates; ++update) {
     SetWindowTextW(label, u"Бытие 1");
     UpdateWindow(label);
     PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
-    ++updates;
+    *clock_ += kStep;
   }
   const int paints = backend_->Pacer().Paints() - before;
-  EXPECT_GT(updates, 1000);
-  EXPECT_LE(paints, 14);  // 200 ms at 60 Hz, with room for a slow clock
+  const int frames =
+      static_cast<int>(kUpdates * kStep / gui::kDefaultFrameInterval);  // 200 ms at 60 Hz
+  EXPECT_LE(paints, frames + 1);
+  EXPECT_GE(paints, frames - 1);  // the label is still kept up to date
 }
 
 }  // namespace

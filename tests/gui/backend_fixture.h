@@ -8,67 +8,44 @@
 #include <FL/Fl.H>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
-#include <vector>
+#include <optional>
 
 #include "platform/gui/GuiBackend.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
+#include "tests/support/ControlFixture.h"
 
 namespace gui_test {
 
 using namespace plat;
 
-struct Note {
-  UINT message = 0;
-  int id = 0;
-  int code = 0;
-};
+using lct::test::Note;
+using lct::test::ParentRecord;
+using lct::test::Record;
+using lct::test::Text;
 
-struct ParentRecord {
-  std::vector<Note> notes;
-  std::function<LRESULT(UINT, WPARAM, LPARAM)> hook;  // answers, when set
-};
-
-inline ParentRecord& Record() {
-  static ParentRecord record;
-  return record;
-}
-
-inline LRESULT ParentProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_COMMAND) {
-    Record().notes.push_back({message, LOWORD(wParam), HIWORD(wParam)});
-  } else if (message == WM_NOTIFY) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    Record().notes.push_back({message, static_cast<int>(header->idFrom), header->code});
-  } else if (message != WM_CTLCOLORSTATIC) {
-    return DefWindowProcW(window, message, wParam, lParam);
-  }
-  return Record().hook ? Record().hook(message, wParam, lParam) : 0;
-}
-
-class BackendTest : public ::testing::Test {
+class BackendTest : public lct::test::ControlFixture {
  protected:
   void SetUp() override {
     if (!gui::DisplayProblem().empty()) {
       GTEST_SKIP() << gui::DisplayProblem();
     }
     ResetWindowSystem();
-    Record() = ParentRecord{};
-    backend_ = std::make_unique<gui::GuiBackend>(gui::ScreenOptions{});
+    backend_ = std::make_unique<gui::GuiBackend>(gui::ScreenOptions{}, Timing());
     SetBackend(backend_.get());
-    WNDCLASSW wndClass;
-    wndClass.lpfnWndProc = ParentProc;
-    wndClass.lpszClassName = u"GuiTestParent";
-    ASSERT_NE(RegisterClassW(&wndClass), 0);
-    parent_ =
-        CreateWindowExW(0, u"GuiTestParent", u"Тест", WS_VISIBLE, CW_USEDEFAULT, CW_USEDEFAULT,
-                        CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(parent_, nullptr);
-    ShowWindow(parent_, SW_SHOW);
+    MakeParent({u"GuiTestParent", u"Тест"});
   }
+
+  // The back end paces its pump by the real clock until a test sets the
+  // time itself (StopClock, then moves clock_).
+  gui::PumpTiming Timing() {
+    gui::PumpTiming timing;
+    timing.clock = [this] { return clock_ ? *clock_ : gui::PumpClock::now(); };
+    return timing;
+  }
+  void StopClock() { clock_ = gui::PumpClock::now(); }
 
   void TearDown() override {
     if (backend_) {
@@ -80,9 +57,7 @@ class BackendTest : public ::testing::Test {
 
   HWND Make(LPCWSTR className, DWORD style, int id, LPCWSTR text = u"", int x = 10, int y = 10,
             int width = 100, int height = 20) {
-    return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, width, height,
-                           parent_, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(id)),
-                           nullptr, nullptr);
+    return MakeAt(className, style, id, text, x, y, width, height);
   }
 
   // Draws, lets FLTK take its events, and runs what the user did.
@@ -93,28 +68,27 @@ class BackendTest : public ::testing::Test {
     backend_->PaintNow();
   }
 
+  // A top-level tree item that shows an open button, as a folder's does
+  // before its children are asked for.
+  static HTREEITEM AddFolderItem(HWND tree, const char16_t* text) {
+    TVINSERTSTRUCTW insert;
+    insert.hParent = TVI_ROOT;
+    insert.hInsertAfter = TVI_LAST;
+    insert.item.mask = TVIF_TEXT | TVIF_CHILDREN;
+    insert.item.cChildren = 1;
+    insert.item.pszText = const_cast<LPWSTR>(text);
+    return reinterpret_cast<HTREEITEM>(
+        SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  }
+
   template <class W>
   W* WidgetOf(HWND window) {
     gui::View* view = backend_->Views().ViewOf(window);
     return view != nullptr ? dynamic_cast<W*>(&view->Widget()) : nullptr;
   }
 
-  static std::vector<Note> Commands(int id) {
-    std::vector<Note> found;
-    for (const Note& note : Record().notes) {
-      if (note.message == WM_COMMAND && note.id == id) {
-        found.push_back(note);
-      }
-    }
-    return found;
-  }
-
   std::unique_ptr<gui::GuiBackend> backend_;
-  HWND parent_ = nullptr;
+  std::optional<gui::PumpClock::time_point> clock_;
 };
-
-inline LPARAM Text(const char16_t* text) {
-  return reinterpret_cast<LPARAM>(text);
-}
 
 }  // namespace gui_test

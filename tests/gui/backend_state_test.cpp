@@ -98,13 +98,7 @@ TEST_F(BackendTest, TheTitleBarShowsTheWindowInFront) {
 
 TEST_F(BackendTest, TheTreeButtonIsWhereTheDumpSaysAndScaled) {
   HWND tree = Make(WC_TREEVIEWW, TVS_HASBUTTONS, 10, u"", 10, 10, 200, 200);
-  TVINSERTSTRUCTW insert;
-  insert.hParent = TVI_ROOT;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_CHILDREN;
-  insert.item.cChildren = 1;
-  insert.item.pszText = const_cast<LPWSTR>(u"Card");
-  ASSERT_NE(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)), 0);
+  ASSERT_NE(AddFolderItem(tree, u"Card"), nullptr);
   Pump();
   Pump();
   auto* widget = WidgetOf<Fl_Tree>(tree);

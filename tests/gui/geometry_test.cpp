@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "platform/gui/ScreenGeometry.h"
 
 namespace plat::gui {
@@ -13,6 +17,12 @@ struct OptionsCase {
   std::vector<std::string> rest;
   bool error;
 };
+
+// The case's arguments name it, so its CTest name stays the same.
+void PrintTo(const OptionsCase& c, std::ostream* out) {
+  *out << "args";
+  for (const std::string& arg : c.args) *out << ' ' << arg;
+}
 
 class OptionsTest : public ::testing::TestWithParam<OptionsCase> {};
 
@@ -79,6 +89,11 @@ struct PlaceCase {
   Box expected;
 };
 
+void PrintTo(const PlaceCase& c, std::ostream* out) {
+  *out << "anchor " << c.anchor.x << ',' << c.anchor.y << ' ' << c.anchor.w << 'x' << c.anchor.h << " popup "
+       << c.width << 'x' << c.height << (c.preferUp ? " up" : "");
+}
+
 class PlacePopupTest : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(PlacePopupTest, StaysInBounds) {
@@ -106,6 +121,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlacePopupTest,
                              // Too wide: moved left, then cut to the bounds.
                              PlaceCase{{400, 50, 80, 40}, 200, 100, false, {280, 90, 200, 100}},
                              PlaceCase{{0, 50, 80, 40}, 900, 100, false, {0, 90, 480, 100}}));
+
+}  // namespace
+}  // namespace plat::gui
+
+namespace plat::gui {
+namespace {
+
+// Without --scale: the largest step whose window fits in 90% of the work area.
+TEST(FittingScaleTest, PicksTheLargestStepThatFits) {
+  struct Case {
+    int width, height;
+    Box work;
+    int scale;
+  };
+  const Case cases[] = {
+      {240, 320, {0, 0, 1280, 1024}, 2},  // 960 lines would pass 921
+      {240, 320, {0, 0, 1920, 1080}, 3},
+      {480, 640, {0, 0, 1920, 1080}, 1},  // at 2 it is taller than the desktop
+      {240, 320, {0, 0, 3840, 2160}, 4},  // never past the last step
+      {1024, 2048, {0, 0, 800, 600}, 1},  // nothing fits: the smallest step
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.width << "x" << c.height << " on " << c.work.w << "x" << c.work.h);
+    EXPECT_EQ(FittingScale(c.width, c.height, c.work), c.scale);
+  }
+}
 
 }  // namespace
 }  // namespace plat::gui

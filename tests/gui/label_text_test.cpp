@@ -3,6 +3,9 @@
 #include <FL/Fl_Menu_Button.H>
 #include <FL/Fl_Tree.H>
 
+#include <ostream>
+#include <string>
+
 #include "platform/gui/LabelText.h"
 
 namespace plat::gui {
@@ -13,6 +16,18 @@ struct EscapeCase {
   LabelUse use;
   std::string expected;
 };
+
+// The expected label names the case, so its CTest name stays the same.
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+  *out << "use " << static_cast<int>(c.use) << " label ";
+  for (char unit : c.expected) {
+    if (unit == '\t') {
+      *out << "\\t";
+    } else {
+      *out << unit;
+    }
+  }
+}
 
 class EscapeTest : public ::testing::TestWithParam<EscapeCase> {};
 

@@ -10,6 +10,7 @@
 
 #include "platform/gui/Icons.h"
 #include "platform/gui/StateDump.h"
+#include "tests/support/TempDevice.h"
 
 namespace plat::gui {
 namespace {
@@ -38,14 +39,10 @@ TEST(DumpLineTest, FieldsTextsPlacesAndHandles) {
 class StateDumpTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-dump-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
+    folder_ = temp_.path();
+    ASSERT_FALSE(folder_.empty());
   }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  lct::test::TempFolder temp_{"lectaria-dump"};
   fs::path folder_;
 };
 

@@ -9,10 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
-#include "library/Discovery.h"
-#include "library/ItemStore.h"
 #include "library/Limits.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/FaultInjection.h"
@@ -22,8 +18,12 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
 #include "tests/support/HeadlessWindows.h"
-#include "tests/support/LibraryRecords.h"
+#include "tests/support/ShellRecords.h"
 #include "tests/support/TempDevice.h"
 
 namespace lct::testing {
@@ -45,7 +45,7 @@ class LibraryFixture : public ::testing::Test {
   void TearDown() override { ResetAll(); }
 
   static void ResetAll() {
-    test::ResetLibraryRecords();
+    test::ResetShellRecords();
     plat::ResetResources();
     plat::SetModuleFileNameOverride(u"");
   }

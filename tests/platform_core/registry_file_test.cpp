@@ -1,8 +1,10 @@
 // The store's file under damage and failed writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -97,6 +99,7 @@ TEST_F(RegistryFileTest, DamagedFilesAreReadAsFarAsTheyAreValid) {
     // The next write replaces the damaged file with a clean one that reads
     // back the same.
     ASSERT_EQ(SetDword(lct.get(), u"chapter", 8), ERROR_SUCCESS);
+    ASSERT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
     ExpectCleanFile(ReadStoreFile());
     EXPECT_EQ(ReadBackDword(u"chapter"), 8u);
     EXPECT_EQ(ReadBackDword(u"source"), c.source);
@@ -127,84 +130,162 @@ TEST_F(RegistryFileTest, NotARegularFile) {
   ScopedKey lct;
   ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
   EXPECT_EQ(SetDword(lct.get(), u"source", 1), ERROR_SUCCESS);
+  EXPECT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
   EXPECT_TRUE(std::filesystem::is_regular_file(StoreFile()));
   EXPECT_EQ(ReadBackDword(u"source"), 1u);
 }
 
-TEST_F(RegistryFileTest, FailedWriteKeepsTheOldFileAndUndoesTheChange) {
+// The temporary files in the store's folder, by name.
+std::vector<std::string> Leftovers(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename() != "registry.txt") names.push_back(entry.path().filename());
+  }
+  return names;
+}
+
+TEST_F(RegistryFileTest, FailedSaveKeepsTheOldFileAndTheChange) {
   ScopedKey lct;
   ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
   ASSERT_EQ(SetDword(lct.get(), u"source", 1), ERROR_SUCCESS);
+  ASSERT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
   const std::string before = ReadStoreFile();
 
   SetFault(FaultPoint::StoreWrite, 1, /*persistent=*/true);
-  EXPECT_EQ(SetDword(lct.get(), u"source", 2), static_cast<LONG>(ERROR_CANTWRITE));
-  EXPECT_EQ(SetDword(lct.get(), u"book", 2), static_cast<LONG>(ERROR_CANTWRITE));
+  EXPECT_EQ(SetDword(lct.get(), u"source", 2), ERROR_SUCCESS);
+  EXPECT_EQ(SetDword(lct.get(), u"book", 2), ERROR_SUCCESS);
+  EXPECT_EQ(RegFlushKey(lct.get()), static_cast<LONG>(ERROR_CANTWRITE));
+  // A new key is saved at once, so one that cannot be saved is refused.
   ScopedKey sub;
   EXPECT_EQ(RegCreateKeyExW(lct.get(), u"Sub\\Deeper", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
                             sub.out(), nullptr),
             static_cast<LONG>(ERROR_CANTWRITE));
   EXPECT_EQ(sub.get(), nullptr);
-  EXPECT_TRUE(FaultTriggered(FaultPoint::StoreWrite));
-
-  EXPECT_EQ(QueryDword(lct.get(), u"source"), 1u) << "the failed change is undone";
-  EXPECT_EQ(QueryDword(lct.get(), u"book"), std::nullopt);
   ScopedKey missing;
   EXPECT_EQ(RegOpenKeyExW(lct.get(), u"Sub", 0, KEY_ALL_ACCESS, missing.out()),
             static_cast<LONG>(ERROR_FILE_NOT_FOUND));
+  EXPECT_TRUE(FaultTriggered(FaultPoint::StoreWrite));
   EXPECT_EQ(ReadStoreFile(), before);
-  for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
-    EXPECT_EQ(entry.path().filename(), "registry.txt") << "left behind: " << entry.path();
-  }
+  EXPECT_EQ(Leftovers(folder_), std::vector<std::string>{});
+
+  // Kept in memory, and saved by the next flush that can write.
+  EXPECT_EQ(QueryDword(lct.get(), u"source"), 2u);
   ResetFaults();
-  EXPECT_EQ(ReadBackDword(u"source"), 1u);
+  EXPECT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
+  EXPECT_EQ(ReadBackDword(u"source"), 2u);
+  EXPECT_EQ(ReadBackDword(u"book"), 2u);
 }
 
-// Fail each write of the saved-state sequence in turn: every file left
-// behind is whole, holding exactly the writes that succeeded.
-TEST_F(RegistryFileTest, EveryFailingWriteLeavesAWholeFile) {
+// The saved-state sequence (open, create, four values, close) over an old
+// position, with each replace failing in turn: the file always holds the
+// old position or the new one, whole.
+TEST_F(RegistryFileTest, EveryFailingSaveLeavesTheOldOrTheNewPosition) {
   const char16_t* names[] = {u"source", u"book", u"chapter", u"searchmode"};
+  const auto save = [&](DWORD first) {
+    ScopedKey lct;
+    EXPECT_EQ(CreateLct(lct), ERROR_SUCCESS);
+    for (const char16_t* name : names) EXPECT_EQ(SetDword(lct.get(), name, first++), ERROR_SUCCESS);
+  };
+  save(10);
+  ResetRegistryForTesting();
+  const std::string old = ReadStoreFile();
   for (int n = 1;; ++n) {
     SCOPED_TRACE(n);
-    std::filesystem::remove(StoreFile());
+    WriteStoreFile(old);
     ResetRegistryForTesting();
     SetFault(FaultPoint::StoreWrite, n);
-    std::vector<bool> saved;
-    {
-      ScopedKey lct;
-      if (CreateLct(lct) != ERROR_SUCCESS) {
-        ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);  // the fault is spent
-      }
-      DWORD v = 100;
-      for (const char16_t* name : names) saved.push_back(SetDword(lct.get(), name, ++v) == 0);
-    }
+    save(20);
     const bool triggered = FaultTriggered(FaultPoint::StoreWrite);
+    ResetRegistryForTesting();  // as if killed before the exit's retry
     ResetFaults();
-    DWORD v = 100;
+    const DWORD first = triggered ? 10 : 20;
     for (std::size_t i = 0; i < std::size(names); ++i) {
-      ++v;
-      EXPECT_EQ(ReadBackDword(names[i]), saved[i] ? std::optional<DWORD>(v) : std::nullopt);
+      EXPECT_EQ(ReadBackDword(names[i]), first + i);
     }
+    EXPECT_EQ(Leftovers(folder_), std::vector<std::string>{});
     if (!triggered) break;
   }
 }
 
-TEST_F(RegistryFileTest, BlockedTemporaryFileKeepsTheOldFile) {
-  ScopedKey lct;
-  ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
-  ASSERT_EQ(SetDword(lct.get(), u"source", 1), ERROR_SUCCESS);
-  const std::string before = ReadStoreFile();
-  // A folder where the temporary file must go makes the write fail, even
-  // for root.
-  const std::filesystem::path temp =
-      folder_ / ("registry.txt." + std::to_string(::getpid()) + ".tmp");
-  ASSERT_TRUE(std::filesystem::create_directory(temp));
-  EXPECT_EQ(SetDword(lct.get(), u"source", 2), static_cast<LONG>(ERROR_CANTWRITE));
-  EXPECT_EQ(ReadStoreFile(), before);
-  EXPECT_EQ(QueryDword(lct.get(), u"source"), 1u);
-  std::filesystem::remove(temp);
-  EXPECT_EQ(SetDword(lct.get(), u"source", 3), ERROR_SUCCESS);
+TEST_F(RegistryFileTest, OneReplacePerFlush) {
+  ResetFaults();  // counts from here
+  {
+    ScopedKey lct;
+    ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+    EXPECT_EQ(FaultCalls(FaultPoint::StoreWrite), 1) << "a new key is saved at once";
+    for (DWORD i = 0; i < 100; ++i) ASSERT_EQ(SetDword(lct.get(), u"v", i), ERROR_SUCCESS);
+    ScopedKey second;
+    ASSERT_EQ(CreateLct(second), ERROR_SUCCESS);
+    EXPECT_EQ(FaultCalls(FaultPoint::StoreWrite), 1) << "values and opened keys wait";
+  }
+  EXPECT_EQ(FaultCalls(FaultPoint::StoreWrite), 2) << "the last close saves once";
+  {
+    ScopedKey lct;
+    ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+    EXPECT_EQ(QueryDword(lct.get(), u"v"), 99u);
+  }
+  EXPECT_EQ(FaultCalls(FaultPoint::StoreWrite), 2) << "nothing changed, nothing written";
+  {
+    ScopedKey lct;
+    ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(lct.get(), u"v", 1), ERROR_SUCCESS);
+    EXPECT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
+    EXPECT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
+  }
+  EXPECT_EQ(FaultCalls(FaultPoint::StoreWrite), 3) << "one flush of a dirty store, then none";
+  EXPECT_EQ(ReadBackDword(u"v"), 1u);
+}
+
+// Names the old version used, and names an attacker can guess: a hard link
+// or a folder planted there is never written through nor removed while its
+// owner (here this process) runs.
+TEST_F(RegistryFileTest, PlantedTemporaryNamesAreUntouched) {
+  const lct::test::TempFolder outside{"lectaria-victim"};
+  const std::filesystem::path victim = outside.path() / "victim";
+  lct::test::WriteHostFile(victim, "precious");
+  const std::string pid = std::to_string(::getpid());
+  const std::filesystem::path linked = folder_ / ("registry.txt." + pid + ".tmp");
+  const std::filesystem::path blocked = folder_ / ("registry.txt." + pid + ".00000000.tmp");
+  std::error_code error;
+  std::filesystem::create_hard_link(victim, linked, error);
+  if (error) GTEST_SKIP() << "no hard links across these folders: " << error.message();
+  ASSERT_TRUE(std::filesystem::create_directory(blocked));
+  {
+    ScopedKey lct;
+    ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+    ASSERT_EQ(SetDword(lct.get(), u"source", 3), ERROR_SUCCESS);
+  }
   EXPECT_EQ(ReadBackDword(u"source"), 3u);
+  EXPECT_EQ(lct::test::ReadHostFile(victim), "precious");
+  EXPECT_EQ(std::filesystem::hard_link_count(victim), 2u);
+  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+}
+
+// A writer that died mid-save leaves its temporary file; the next start
+// removes it, and only it.
+TEST_F(RegistryFileTest, LeftoversOfEndedProcessesGoAtStart) {
+  const pid_t ended = ::fork();
+  ASSERT_GE(ended, 0);
+  if (ended == 0) ::_exit(0);
+  int status = 0;
+  ASSERT_EQ(::waitpid(ended, &status, 0), ended);
+  const std::string dead = std::to_string(ended);
+  const std::string live = std::to_string(::getppid());
+  const std::vector<std::string> gone = {"registry.txt." + dead + ".0123abcd.tmp",
+                                         "registry.txt." + dead + ".tmp"};
+  std::vector<std::string> kept = {"registry.txt." + live + ".0123abcd.tmp",
+                                   "registry.txt." + dead + ".xyz.tmp", "registry.txt.tmp",
+                                   "other." + dead + ".0123abcd.tmp", "notes"};
+  for (const std::string& name : gone) lct::test::WriteHostFile(folder_ / name, "half");
+  for (const std::string& name : kept) lct::test::WriteHostFile(folder_ / name, "keep");
+  ResetRegistryForTesting();
+  ScopedKey software;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, u"SOFTWARE", 0, KEY_ALL_ACCESS, software.out()),
+            ERROR_SUCCESS);
+  std::vector<std::string> left = Leftovers(folder_);
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
 }
 
 TEST_F(RegistryFileTest, ReadOnlyFolderReadsButRefusesWrites) {
@@ -218,12 +299,10 @@ TEST_F(RegistryFileTest, ReadOnlyFolderReadsButRefusesWrites) {
   EXPECT_EQ(ReadBackDword(u"source"), 1u);
   ScopedKey lct;
   ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
-  EXPECT_EQ(SetDword(lct.get(), u"source", 2), static_cast<LONG>(ERROR_CANTWRITE));
-  EXPECT_EQ(QueryDword(lct.get(), u"source"), 1u);
-  ScopedKey sub;
-  EXPECT_EQ(RegCreateKeyExW(lct.get(), u"Sub", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, sub.out(),
-                            nullptr),
-            static_cast<LONG>(ERROR_CANTWRITE));
+  EXPECT_EQ(SetDword(lct.get(), u"source", 2), ERROR_SUCCESS);
+  EXPECT_EQ(RegFlushKey(lct.get()), static_cast<LONG>(ERROR_CANTWRITE));
+  ResetRegistryForTesting();
+  EXPECT_EQ(ReadBackDword(u"source"), 1u);
 }
 
 }  // namespace

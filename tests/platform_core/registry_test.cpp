@@ -84,6 +84,7 @@ TEST_F(RegistryTest, FileIsTheDocumentedText) {
   ScopedKey lct;
   ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
   ASSERT_EQ(SetDword(lct.get(), u"source", 10), ERROR_SUCCESS);
+  ASSERT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
   const std::string text = ReadStoreFile();
   const std::string body = text.substr(text.find('\n') + 1);
   EXPECT_EQ(body,
@@ -255,6 +256,7 @@ TEST_F(RegistryTest, AwkwardNamesRoundTrip) {
   // Case-insensitive beyond ASCII, keeping the first spelling.
   EXPECT_EQ(QueryDword(lct.get(), u"КИРИЛЛИЦА"), 5u);
   ASSERT_EQ(SetDword(lct.get(), u"кириллица", 50), ERROR_SUCCESS);
+  ASSERT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
   EXPECT_NE(ReadStoreFile().find("\"Кириллица\"=dword:00000032"), std::string::npos);
 }
 
@@ -291,6 +293,7 @@ TEST_F(RegistryTest, MissingFoldersAreCreated) {
   ResetRegistryForTesting();
   ScopedKey lct;
   ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
+  ASSERT_EQ(RegFlushKey(lct.get()), ERROR_SUCCESS);
   EXPECT_TRUE(std::filesystem::is_regular_file(nested / "registry.txt"));
 }
 

@@ -204,11 +204,14 @@ TEST_F(MessageQueueTest, AFullQueueRefusesMorePosts) {
 }
 
 // A back end with input of its own: counts its polls, and posts what the
-// test gives it when polled.
+// test gives it when polled. Its clock moves by `tick` at every read.
 struct PollingBackend final : Backend {
   int polls = 0;
   HWND target = nullptr;
+  std::chrono::steady_clock::duration tick{};
+  mutable std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
   bool PollsInput() const override { return true; }
+  std::chrono::steady_clock::time_point Now() const override { return now += tick; }
   void PollInput() override {
     ++polls;
     if (target != nullptr) {
@@ -223,14 +226,16 @@ struct PollingBackend final : Backend {
 TEST_F(MessageQueueTest, AnEmptyPeekPollsTheBackEndOnlyAtABoundedRate) {
   PollingBackend backend;
   SetBackend(&backend);
+  backend.tick = std::chrono::microseconds(10);
   constexpr int kPeeks = 200000;
-  auto start = std::chrono::steady_clock::now();
+  const auto start = backend.now;
   MSG msg;
   for (int i = 0; i < kPeeks; ++i) PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE);
-  auto elapsed = std::chrono::steady_clock::now() - start;
+  const auto elapsed = backend.now - start;
   const auto periods = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 5;
   EXPECT_GE(backend.polls, 1);
   EXPECT_LE(backend.polls, periods + 2);
+  EXPECT_GE(backend.polls, periods - 1);  // and not fewer: a tap is still taken within a period
   SetBackend(nullptr);
 }
 

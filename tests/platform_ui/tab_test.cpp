@@ -23,9 +23,10 @@ class TabTest : public ControlTest {
   HWND tabs_ = nullptr;
 };
 
-TEST_F(TabTest, ItemsCarryTheirImagesAndNoTabIsSelectedAtFirst) {
+TEST_F(TabTest, ItemsCarryTheirImagesAndTheFirstInsertedIsSelected) {
   EXPECT_EQ(SendMessageW(tabs_, TCM_GETITEMCOUNT, 0, 0), 3);
-  EXPECT_EQ(CurSel(), -1);
+  EXPECT_EQ(CurSel(), 0);
+  EXPECT_TRUE(Notes().empty());  // selected without a word to the parent
   TCITEMW item;
   item.mask = TCIF_IMAGE | TCIF_TEXT;
   std::array<char16_t, 8> text;
@@ -38,7 +39,22 @@ TEST_F(TabTest, ItemsCarryTheirImagesAndNoTabIsSelectedAtFirst) {
   EXPECT_EQ(SendMessageW(tabs_, TCM_GETITEMW, 3, reinterpret_cast<LPARAM>(&item)), FALSE);
 }
 
+// Only the first item into an empty control is selected by its insertion.
+TEST_F(TabTest, TheFirstItemIsSelectedOnlyInAnEmptyControl) {
+  SendMessageW(tabs_, TCM_DELETEALLITEMS, 0, 0);
+  ASSERT_EQ(CurSel(), -1);
+  TCITEMW item;
+  item.mask = TCIF_IMAGE;
+  ASSERT_EQ(SendMessageW(tabs_, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)), 0);
+  EXPECT_EQ(CurSel(), 0);
+  SendMessageW(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(-1), 0);
+  ASSERT_EQ(SendMessageW(tabs_, TCM_INSERTITEMW, 1, reinterpret_cast<LPARAM>(&item)), 1);
+  EXPECT_EQ(CurSel(), -1);
+  EXPECT_TRUE(Notes().empty());
+}
+
 TEST_F(TabTest, SelectingByProgramSendsNothing) {
+  SendMessageW(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(-1), 0);
   EXPECT_EQ(SendMessageW(tabs_, TCM_SETCURSEL, 1, 0), -1);
   EXPECT_EQ(CurSel(), 1);
   EXPECT_EQ(SendMessageW(tabs_, TCM_SETCURSEL, 0, 0), 1);
@@ -67,14 +83,14 @@ TEST_F(TabTest, ATapSelectsAndNotifiesSelChange) {
 TEST_F(TabTest, TheParentMayRefuseTheChange) {
   Record().hook = [](const Note& note, WPARAM, LPARAM) -> LRESULT { return note.code == TCN_SELCHANGING; };
   ASSERT_TRUE(TapTab(tabs_, 1));
-  EXPECT_EQ(CurSel(), -1);
+  EXPECT_EQ(CurSel(), 0);
   ASSERT_EQ(Notes().size(), 1u);
 }
 
 TEST_F(TabTest, AHiddenTabControlIgnoresTaps) {
   ShowWindow(tabs_, SW_HIDE);
-  EXPECT_FALSE(TapTab(tabs_, 0));
-  EXPECT_EQ(CurSel(), -1);
+  EXPECT_FALSE(TapTab(tabs_, 1));
+  EXPECT_EQ(CurSel(), 0);
 }
 
 TEST_F(TabTest, InsertingBeforeTheSelectedTabKeepsItSelected) {

@@ -9,19 +9,26 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
-#include "library/ItemStore.h"
+#include "library/Limits.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FaultInjection.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/reading/ModuleLoad.h"
+#include "shell/reading/ShowChapter.h"
+#include "shell/reading/ViewFont.h"
+#include "shell/reading/ViewText.h"
 #include "tests/support/HeadlessWindows.h"
-#include "tests/support/ReadingRecords.h"
+#include "tests/support/ShellRecords.h"
 #include "tests/support/TempDevice.h"
 
 namespace reading_test {
@@ -38,7 +45,7 @@ class ReadingTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(device_.Create("lectaria-reading"));
     ASSERT_TRUE(plat::SetAnsiCodePage(1251));
-    lct::test::ResetReadingRecords();
+    lct::test::ResetShellRecords();
     lct::RegisterAppResources(nullptr);
     parent_ = lct::test::MakeReadingWindows();
     ASSERT_NE(parent_, nullptr);
@@ -47,7 +54,7 @@ class ReadingTest : public ::testing::Test {
 
   void TearDown() override {
     lct::CloseProgress();
-    lct::test::ResetReadingRecords();
+    lct::test::ResetShellRecords();
     plat::ResetAnsiCodePageForTesting();
   }
 

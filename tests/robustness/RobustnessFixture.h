@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "app/base/Pages.h"
+#include "shell/Pages.h"
 #include "platform/core/FaultInjection.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/Shell.h"
@@ -46,6 +47,12 @@ inline const char* PointName(plat::FaultPoint point) {
     case plat::FaultPoint::StoreWrite: return "StoreWrite";
   }
   return "?";
+}
+
+// Printed by its name, so the test names CTest lists stay the same from one
+// discovery to the next.
+inline void PrintTo(const FaultCase& c, std::ostream* out) {
+  *out << PointName(c.point) << (c.persistent ? "FromNthOn" : "NthOnly");
 }
 
 inline std::string CaseName(const ::testing::TestParamInfo<FaultCase>& info) {

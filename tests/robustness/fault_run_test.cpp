@@ -17,7 +17,7 @@
 #include "platform/core/RegistryFormat.h"
 #include "platform/core/RegistryTree.h"
 #include "platform/ui/Script.h"
-#include "search/SearchOptions.h"
+#include "shell/search/SearchOptions.h"
 #include "tests/support/Files.h"
 #include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "RobustnessFixture.h"
-#include "app/base/Progress.h"
+#include "shell/Progress.h"
 
 namespace robustness_test {
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RobustnessFixture.h"
-#include "app/base/Progress.h"
+#include "shell/Progress.h"
 #include "library/Limits.h"
 #include "platform/core/Utf8.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RobustnessFixture.h"
-#include "app/base/Progress.h"
+#include "shell/Progress.h"
 #include "platform/core/Utf8.h"
 
 namespace robustness_test {

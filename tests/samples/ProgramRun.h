@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SwordBibles.h"
 #include "tests/support/TempDevice.h"
 
 namespace samples_test {
@@ -28,15 +29,8 @@ inline ProgramRun RunImport(const std::vector<std::string>& args, const std::fil
   return lct::test::RunProgram(LECTARIA_IMPORT_EXE, args, scratch);
 }
 
-// Whether lectaria-import --list names an installed Bible of that abbreviation.
 inline bool SwordBibleInstalled(const std::string& abbreviation, const std::filesystem::path& scratch) {
-  for (const std::string& line : RunImport({"--list"}, scratch).Lines()) {
-    const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos) continue;
-    const std::size_t next = line.find('\t', tab + 1);
-    if (line.substr(tab + 1, next - tab - 1) == abbreviation) return true;
-  }
-  return false;
+  return lct::test::SwordBibleInstalled(LECTARIA_IMPORT_EXE, abbreviation, scratch);
 }
 #endif
 

@@ -2,7 +2,6 @@
 // lectaria-import --usfm, read through lectaria-cli as a user would.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "tests/samples/ProgramRun.h"
+#include "tests/support/SharedCorpus.h"
 
 namespace {
 
@@ -23,19 +23,12 @@ constexpr int kChapters = 1189;
 constexpr std::size_t kVerses = 31162;
 constexpr const char* kJohn = "42";
 
-std::filesystem::path Corpus() {
-  const char* shared = std::getenv("LECTARIA_SHARED_DIR");
-  if (shared == nullptr) return {};
-  const std::filesystem::path corpus = std::filesystem::path(shared) / "corpus" / "russian" / "rst66";
-  std::error_code error;
-  return std::filesystem::is_directory(corpus, error) ? corpus : std::filesystem::path();
-}
-
 class Rst66Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    corpus_ = Corpus();
-    if (corpus_.empty()) GTEST_SKIP() << "../shared/corpus/russian/rst66 is absent";
+    const lct::test::SharedFolder corpus = lct::test::FindSharedFolder("corpus/russian/rst66");
+    if (corpus.path.empty()) GTEST_SKIP() << corpus.absent;
+    corpus_ = corpus.path;
     Convert({}, Module());
   }
   void Convert(std::vector<std::string> options, const std::filesystem::path& module) const {

@@ -11,9 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
-#include "app/base/Progress.h"
+#include "library/Limits.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Utf8.h"
@@ -23,15 +21,30 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
-#include "search/JumpToResult.h"
-#include "search/SearchOptions.h"
-#include "search/SearchRun.h"
+#include "search/BookRange.h"
+#include "search/MatchLine.h"
+#include "search/SearchModule.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
+#include "shell/Progress.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/reading/ModuleLoad.h"
+#include "shell/reading/ShowChapter.h"
+#include "shell/reading/ViewFont.h"
+#include "shell/reading/ViewText.h"
+#include "shell/search/JumpToResult.h"
+#include "shell/search/RangeDialog.h"
+#include "shell/search/SearchOptions.h"
+#include "shell/search/SearchResult.h"
+#include "shell/search/StartSearch.h"
 #include "tests/support/Cp1251.h"
 #include "tests/support/HeadlessWindows.h"
-#include "tests/support/ReadingRecords.h"
+#include "tests/support/ShellRecords.h"
 #include "tests/support/StandInMain.h"
 #include "tests/support/TempDevice.h"
 
@@ -81,7 +94,7 @@ inline std::u16string U16(std::string_view utf8) {
 }
 
 inline void ResetAll() {
-  lct::test::ResetReadingRecords();
+  lct::test::ResetShellRecords();
   Hook() = nullptr;
   AfterInsert() = nullptr;
 }

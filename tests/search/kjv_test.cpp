@@ -1,13 +1,13 @@
 // The search and the jump on the King James Version, imported at test time
 // from the installed SWORD module.
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "tests/search/SearchFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SwordBibles.h"
+#include "tests/support/TempDevice.h"
 
 namespace search_test {
 namespace {
@@ -23,15 +23,17 @@ class KjvTest : public SearchTest {
   void SetUp() override {
     SearchTest::SetUp();
     if (kImporter == nullptr) GTEST_SKIP() << "lectaria-import is not built";
-    const std::string out = (root_ / kModuleHost).string();
-    const std::string command =
-        std::string("'") + kImporter + "' --lossy KJV '" + out + "' >/dev/null 2>&1 </dev/null";
-    const int status = std::system(command.c_str());
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      GTEST_SKIP() << "the KJV module could not be imported (is sword-text-kjv installed?)";
+    // Only a missing package skips; an import that fails is a fault.
+    if (!lct::test::SwordBibleInstalled(kImporter, "KJV", scratch_.path())) {
+      GTEST_SKIP() << "sword-text-kjv is not installed";
     }
+    const lct::test::ProgramRun import =
+        lct::test::RunProgram(kImporter, {"--lossy", "KJV", (root_ / kModuleHost).string()}, scratch_.path());
+    ASSERT_EQ(import.status, 0) << import.err;
     OpenModule();
   }
+
+  lct::test::TempFolder scratch_{"lectaria-kjv-import"};
 };
 
 TEST_F(KjvTest, OnlyBegottenSonFindsJohn3v16AndTheJumpShowsJohn3) {

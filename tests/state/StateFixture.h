@@ -13,11 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
-#include "app/base/Progress.h"
-#include "library/Discovery.h"
-#include "library/ItemStore.h"
+#include "library/Limits.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/FaultInjection.h"
@@ -27,15 +23,31 @@
 #include "platform/ui/Script.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
+#include "search/BookRange.h"
+#include "search/MatchLine.h"
 #include "search/SearchMode.h"
-#include "search/SearchOptions.h"
-#include "state/SavedState.h"
+#include "search/SearchModule.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
+#include "shell/Progress.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/reading/ModuleLoad.h"
+#include "shell/reading/ShowChapter.h"
+#include "shell/reading/ViewFont.h"
+#include "shell/reading/ViewText.h"
+#include "shell/search/RangeDialog.h"
+#include "shell/search/SearchOptions.h"
+#include "shell/search/SearchResult.h"
+#include "shell/search/StartSearch.h"
+#include "shell/state/SavedState.h"
 #include "tests/support/Files.h"
 #include "tests/support/HeadlessWindows.h"
-#include "tests/support/ReadingRecords.h"
+#include "tests/support/ShellRecords.h"
 #include "tests/support/StandInMain.h"
 #include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"
@@ -81,7 +93,7 @@ class StateTest : public ::testing::Test {
   }
 
   // Every record a new process would start without.
-  static void ResetProcess() { lct::test::ResetReadingRecords(); }
+  static void ResetProcess() { lct::test::ResetShellRecords(); }
 
   // One start: the window, its controls as creation leaves them, the
   // scan, the restore step, then the loop until the queue is empty.

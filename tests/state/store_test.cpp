@@ -58,14 +58,11 @@ TEST_F(StateTest, AKeyThatCannotBeCreatedSavesNothingAndLoadsNothing) {
 }
 
 // Fail the nth write of the store during a save over the values of an
-// earlier run: the store read afterwards holds each value whole, old or new,
-// and only the failed write's value is old, which also shows the order of
-// the writes.
+// earlier run: the save is one write, so the store read afterwards holds
+// the old position or the new one, whole, never a mix.
 TEST_F(StateTest, AFailedStoreWriteNeverLeavesABrokenStore) {
   const Saved before{1, 2, 3, 0};
   const Saved after{5, 6, 7, 16777217};
-  std::optional<plat::DWORD> Saved::*const order[] = {&Saved::source, &Saved::book, &Saved::chapter,
-                                                      &Saved::searchMode};
   for (int n = 1;; ++n) {
     SCOPED_TRACE(n);
     WriteSaved(1, 2, 3, 0);
@@ -77,15 +74,13 @@ TEST_F(StateTest, AFailedStoreWriteNeverLeavesABrokenStore) {
     const auto values = StoredValues();
     ASSERT_TRUE(values.has_value());
     EXPECT_EQ(values->size(), 4u);
-    Saved expected = after;
-    if (triggered) expected.*order[n - 1] = before.*order[n - 1];
-    EXPECT_EQ(ReadSaved(), expected);
+    EXPECT_EQ(ReadSaved(), triggered ? before : after);
     // No temporary file is left beside the store.
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_ / "config")) ++files;
     EXPECT_EQ(files, 1);
     if (!triggered) break;
-    ASSERT_LE(n, 4);
+    ASSERT_LE(n, 1);
   }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/base/AppWindows.h"
-#include "app/base/Pages.h"
+#include "shell/AppWindows.h"
+#include "shell/Pages.h"
 #include "platform/ui/Controls.h"
 #include "resources/ResourceIds.h"
 

@@ -1,19 +1,13 @@
 #include "tests/support/ShellRecords.h"
 
-#include "app/base/AppWindows.h"
-#include "app/base/Progress.h"
-#include "platform/core/FaultInjection.h"
-#include "platform/core/Registry.h"
 #include "platform/ui/Window.h"
+#include "tests/support/CoreRecords.h"
 
 namespace lct::test {
 
 void ResetShellRecords() {
-  ResetProgress();
-  ResetAppWindows();
+  ResetCoreRecords();
   plat::ResetWindowSystem();
-  plat::ResetRegistryForTesting();
-  plat::ResetFaults();
 }
 
 }  // namespace lct::test

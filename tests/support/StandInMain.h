@@ -5,14 +5,27 @@
 // test links the search layer.
 #pragma once
 
-#include "app/base/Pages.h"
+#include "library/Limits.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
-#include "reading/Reading.h"
 #include "resources/ResourceIds.h"
-#include "search/JumpToResult.h"
-#include "search/SearchOptions.h"
-#include "search/SearchRun.h"
+#include "search/BookRange.h"
+#include "search/MatchLine.h"
+#include "search/SearchModule.h"
+#include "shell/Pages.h"
+#include "shell/library/Discovery.h"
+#include "shell/library/ListOperations.h"
+#include "shell/reading/ChapterSelection.h"
+#include "shell/reading/ListHandlers.h"
+#include "shell/reading/ModuleLoad.h"
+#include "shell/reading/ShowChapter.h"
+#include "shell/reading/ViewFont.h"
+#include "shell/reading/ViewText.h"
+#include "shell/search/JumpToResult.h"
+#include "shell/search/RangeDialog.h"
+#include "shell/search/SearchOptions.h"
+#include "shell/search/SearchResult.h"
+#include "shell/search/StartSearch.h"
 
 namespace lct::test {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ostream>
 #include <string>
 
+#include "tests/support/SharedCorpus.h"
 #include "tests/tools/ModuleFiles.h"
 #include "tools/import/UsfmFolder.h"
 
@@ -116,12 +116,9 @@ TEST(ImportUsfmFolder, RefusesAFolderWithoutBooksAndANonEmptyOutput) {
 class ImportRst66 : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* shared = std::getenv("LECTARIA_SHARED_DIR");
-    source_ = std::filesystem::path(shared != nullptr ? shared : "../shared") / "corpus" /
-              "russian" / "rst66";
-    if (!std::filesystem::is_directory(source_)) {
-      GTEST_SKIP() << "the Russian corpus is not there: " << source_;
-    }
+    const lct::test::SharedFolder corpus = lct::test::FindSharedFolder("corpus/russian/rst66");
+    if (corpus.path.empty()) GTEST_SKIP() << corpus.absent;
+    source_ = corpus.path;
   }
 
   std::filesystem::path source_;

@@ -4,29 +4,23 @@
 
 namespace lct::importer {
 
-Status PrepareOutputFolder(const std::filesystem::path& folder, bool force) {
-  std::error_code ec;
-  if (std::filesystem::exists(folder, ec)) {
-    if (!std::filesystem::is_directory(folder, ec)) {
-      return Status::Fail(folder.string() + " exists and is not a folder");
-    }
-    if (!force && !std::filesystem::is_empty(folder, ec)) {
-      return Status::Fail(folder.string() + " is not empty (use --force to write into it)");
-    }
-    return Status::Ok();
-  }
-  if (!std::filesystem::create_directories(folder, ec) || ec) {
-    return Status::Fail("cannot create " + folder.string() + ": " + ec.message());
-  }
-  return Status::Ok();
-}
-
 void AddIntroductionWarning(ConvertReport& report) {
   std::size_t books = report.totals.introductionsLeftOut;
   if (books == 0) return;
   report.warnings.push_back("the introductions of " + std::to_string(books) +
                             (books == 1 ? " book were" : " books were") +
                             " left out (--chapter-zero keeps them)");
+}
+
+void AddControlWarnings(ConvertReport& report) {
+  const auto say = [&](std::size_t count, const char* where) {
+    if (count == 0) return;
+    report.warnings.push_back(std::to_string(count) +
+                              (count == 1 ? " control character" : " control characters") +
+                              " stripped from " + where);
+  };
+  say(report.totals.textControlsStripped, "the books' texts, names and numbers");
+  say(report.totals.catalogueControlsStripped, "catalogue values (book names, --name)");
 }
 
 Result<TextEncoder> MakeEncoder(unsigned codePage) {

@@ -11,6 +11,7 @@
 #include "tools/import/CodePageChoice.h"
 #include "tools/import/Model.h"
 #include "tools/import/ModuleWriter.h"
+#include "tools/import/OutputFolder.h"
 #include "tools/import/TextEncoder.h"
 
 namespace lct::importer {
@@ -36,11 +37,11 @@ class ProgressSink {
   virtual void Finish() = 0;
 };
 
-// Creates the folder, or checks that an existing one is empty (or force).
-Status PrepareOutputFolder(const std::filesystem::path& folder, bool force);
-
 // Adds the warning for introductions that the module leaves out, if any.
 void AddIntroductionWarning(ConvertReport& report);
+// Adds a warning for each kind of field that control characters were
+// stripped from, if any.
+void AddControlWarnings(ConvertReport& report);
 
 // The encoder for the options' code page, or why there is none.
 Result<TextEncoder> MakeEncoder(unsigned codePage);

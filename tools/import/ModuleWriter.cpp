@@ -1,18 +1,26 @@
 #include "tools/import/ModuleWriter.h"
 
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "tools/import/CodePageChoice.h"
+#include "tools/import/OutputFolder.h"
 #include "tools/import/PlainText.h"
 
 namespace lct::importer {
 namespace {
 
-std::string Escaped(std::string text, std::size_t* angles) {
-  std::size_t n = ReplaceAngleBrackets(text);
-  if (angles != nullptr) *angles += n;
+// What the cleaning of a book's texts replaced, for the report.
+struct Cleaning {
+  std::size_t* angles = nullptr;
+  std::size_t* controls = nullptr;
+};
+
+std::string Escaped(std::string text, const Cleaning& cleaning) {
+  const std::size_t controls = StripControls(text);
+  if (cleaning.controls != nullptr) *cleaning.controls += controls;
+  const std::size_t angles = ReplaceAngleBrackets(text);
+  if (cleaning.angles != nullptr) *cleaning.angles += angles;
   return text;
 }
 
@@ -23,8 +31,8 @@ std::string Tagged(std::string_view open, const std::string& text, std::string_v
   return line;
 }
 
-void AppendLine(std::vector<std::string>& out, const TextLine& line, std::size_t* angles) {
-  std::string text = Escaped(line.text, angles);
+void AppendLine(std::vector<std::string>& out, const TextLine& line, const Cleaning& cleaning) {
+  std::string text = Escaped(line.text, cleaning);
   switch (line.kind) {
     case LineKind::Title:
       out.push_back(Tagged("<h3>", text, "</h3>"));
@@ -37,7 +45,7 @@ void AppendLine(std::vector<std::string>& out, const TextLine& line, std::size_t
       break;
     case LineKind::Verse: {
       std::string verse(kVerseSign);
-      verse += Escaped(line.label, angles);
+      verse += Escaped(line.label, cleaning);
       if (!text.empty()) verse += " " + text;
       out.push_back(std::move(verse));
       break;
@@ -80,44 +88,53 @@ std::string BookFileName(std::size_t index) {
 }
 
 std::vector<std::string> BookFileLines(const Book& book, const ModuleOptions& options,
-                                       std::string_view moduleName, std::size_t* angles) {
+                                       std::string_view moduleName, std::size_t* anglesReplaced,
+                                       std::size_t* controlsStripped) {
+  const Cleaning cleaning{anglesReplaced, controlsStripped};
   std::vector<std::string> out;
-  const std::string name = Escaped(book.fullName, angles);
+  const std::string name = Escaped(book.fullName, cleaning);
   if (options.chapterZero) {
     out.push_back(Tagged("<h4>", name, "</h4>"));
     if (!moduleName.empty()) {
-      out.push_back(Tagged("<h5>", Escaped(std::string(moduleName), angles), "</h5>"));
+      out.push_back(Tagged("<h5>", Escaped(std::string(moduleName), cleaning), "</h5>"));
     }
     if (!HasTitle(book.preface)) {
       const std::string& title = book.longName.empty() ? book.fullName : book.longName;
-      out.push_back(Tagged("<h3>", Escaped(title, angles), "</h3>"));
+      out.push_back(Tagged("<h3>", Escaped(title, cleaning), "</h3>"));
     }
-    for (const TextLine& line : book.preface) AppendLine(out, line, angles);
+    for (const TextLine& line : book.preface) AppendLine(out, line, cleaning);
   }
   bool first = true;
   for (const Chapter& chapter : book.chapters) {
-    out.push_back(Tagged("<h4>", name + " " + Escaped(chapter.number, angles), "</h4>"));
+    out.push_back(Tagged("<h4>", name + " " + Escaped(chapter.number, cleaning), "</h4>"));
     // Without an introduction chapter the book's titles open its first chapter;
     // the reader shows nothing that stands before the first chapter marker.
     if (first && !options.chapterZero) {
       for (const TextLine& line : book.preface) {
-        if (line.kind != LineKind::Text) AppendLine(out, line, angles);
+        if (line.kind != LineKind::Text) AppendLine(out, line, cleaning);
       }
     }
     first = false;
-    for (const TextLine& line : chapter.lines) AppendLine(out, line, angles);
+    for (const TextLine& line : chapter.lines) AppendLine(out, line, cleaning);
   }
   return out;
 }
 
 std::vector<std::string> CatalogueLines(std::string_view moduleName, const ModuleOptions& options,
                                         const std::vector<BookEntry>& books,
-                                        std::string_view comment) {
+                                        std::string_view comment, std::size_t* controlsStripped) {
+  // A value holds one line: CR or LF in a name would add keys and books.
+  const auto value = [&](std::string_view text) {
+    std::string clean(text);
+    const std::size_t n = StripControls(clean);
+    if (controlsStripped != nullptr) *controlsStripped += n;
+    return clean;
+  };
   std::vector<std::string> out;
-  if (!comment.empty()) out.push_back("// " + std::string(comment));
+  if (!comment.empty()) out.push_back("// " + value(comment));
   // Before the name, which the reader converts with it.
   out.push_back("CodePage=" + std::to_string(options.codePage));
-  out.push_back("BibleName=" + std::string(moduleName));
+  out.push_back("BibleName=" + value(moduleName));
   out.push_back(options.commentary ? "Bible=N" : "Bible=Y");
   out.push_back("ChapterSign=" + std::string(kChapterSign));
   out.push_back("VerseSign=" + std::string(kVerseSign));
@@ -125,9 +142,9 @@ std::vector<std::string> CatalogueLines(std::string_view moduleName, const Modul
   if (options.chapterZero) out.push_back("ChapterZero=Y");
   for (const BookEntry& book : books) {
     out.emplace_back();
-    out.push_back("PathName=" + book.pathName);
-    out.push_back("FullName=" + book.fullName);
-    out.push_back("ShortName=" + book.shortName);
+    out.push_back("PathName=" + value(book.pathName));
+    out.push_back("FullName=" + value(book.fullName));
+    out.push_back("ShortName=" + value(book.shortName));
     out.push_back("ChapterQty=" + std::to_string(book.chapterQty));
   }
   return out;
@@ -159,15 +176,6 @@ std::string EncodeLines(const std::vector<std::string>& lines, TextEncoder& enco
   return out;
 }
 
-Status WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return Status::Fail("cannot create " + path.string());
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  if (!file) return Status::Fail("cannot write " + path.string());
-  return Status::Ok();
-}
-
 ModuleWriter::ModuleWriter(std::filesystem::path folder, std::string moduleName,
                            ModuleOptions options, TextEncoder& encoder)
     : folder_(std::move(folder)),
@@ -179,22 +187,24 @@ Result<bool> ModuleWriter::AddBook(const Book& book) {
   if (book.chapters.empty()) return Result<bool>::Ok(false);
   BookEntry entry;
   entry.pathName = BookFileName(entries_.size());
-  entry.fullName = book.fullName;
+  // A blank name would leave the book out of the reader's list.
+  entry.fullName = !IsBlank(book.fullName) ? book.fullName
+                   : !IsBlank(book.code)   ? book.code
+                                           : entry.pathName;
   entry.shortName = book.shortName;
   entry.chapterQty = static_cast<int>(book.chapters.size()) + (options_.chapterZero ? 1 : 0);
 
   std::size_t angles = 0;
-  std::vector<std::string> lines = BookFileLines(book, options_, moduleName_, &angles);
+  std::vector<std::string> lines =
+      BookFileLines(book, options_, moduleName_, &angles, &totals_.textControlsStripped);
   encoder_.Count(Substitution::Angle, angles);
   std::string bytes = EncodeLines(lines, encoder_, options_.lf, kMaxBookLine, LongLines::Wrap);
-  if (Refused()) {
-    // The rest is still encoded, so that the refusal can name a code page
-    // that holds every letter of the text.
-    DiscardWritten();
-  } else {
+  // Once refused, the rest is still encoded, so that the refusal can name a
+  // code page that holds every letter of the text; nothing more is written,
+  // and the staged folder goes with what was.
+  if (!Refused()) {
     Status written = WriteFileBytes(folder_ / entry.pathName, bytes);
     if (!written) return Result<bool>::Fail(written.error);
-    written_.push_back(folder_ / entry.pathName);
   }
 
   totals_.books += 1;
@@ -213,17 +223,10 @@ bool ModuleWriter::Refused() const {
   return !options_.lossy && encoder_.LettersReplaced() > 0;
 }
 
-void ModuleWriter::DiscardWritten() {
-  for (const std::filesystem::path& path : written_) {
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-  }
-  written_.clear();
-}
-
 Status ModuleWriter::Finish(std::string_view comment) {
   if (Refused()) return Status::Fail(LossyRefusal(encoder_, options_.language));
-  std::vector<std::string> lines = CatalogueLines(moduleName_, options_, entries_, comment);
+  std::vector<std::string> lines =
+      CatalogueLines(moduleName_, options_, entries_, comment, &totals_.catalogueControlsStripped);
   std::string bytes =
       EncodeLines(lines, encoder_, options_.lf, kMaxCatalogueLine, LongLines::Truncate);
   return WriteFileBytes(folder_ / std::string(kCatalogueName), bytes);

@@ -30,19 +30,24 @@ struct BookEntry {
   int chapterQty = 0;
 };
 
-// The lines of a book file, UTF-8, without line ends. Angle brackets of the
-// text are replaced; their count is added to *anglesReplaced. With an
+// The lines of a book file, UTF-8, without line ends. Control characters of
+// every field are stripped (StripControls) and angle brackets of the text
+// replaced; their counts are added to *controlsStripped and *anglesReplaced.
+// With an
 // introduction chapter 0 the book's preface goes there; without one its
 // titles open chapter 1 and its introduction text is left out.
 std::vector<std::string> BookFileLines(const Book& book, const ModuleOptions& options,
                                        std::string_view moduleName,
-                                       std::size_t* anglesReplaced = nullptr);
+                                       std::size_t* anglesReplaced = nullptr,
+                                       std::size_t* controlsStripped = nullptr);
 
 // The catalogue's lines, UTF-8, without line ends. The comment, when given,
-// says where the module came from.
+// says where the module came from. Control characters are stripped from
+// every value; their count is added to *controlsStripped.
 std::vector<std::string> CatalogueLines(std::string_view moduleName, const ModuleOptions& options,
                                         const std::vector<BookEntry>& books,
-                                        std::string_view comment = {});
+                                        std::string_view comment = {},
+                                        std::size_t* controlsStripped = nullptr);
 
 enum class LongLines {
   Wrap,      // go on in further lines, cut after a space where there is one
@@ -63,7 +68,9 @@ struct WriteTotals {
   std::size_t books = 0;
   std::size_t chapters = 0;
   std::size_t verses = 0;
-  std::size_t introductionsLeftOut = 0;  // books whose introduction text has no place
+  std::size_t introductionsLeftOut = 0;       // books whose introduction text has no place
+  std::size_t textControlsStripped = 0;       // control characters left out of book files
+  std::size_t catalogueControlsStripped = 0;  // and out of catalogue values
 };
 
 class ModuleWriter {
@@ -73,7 +80,7 @@ class ModuleWriter {
 
   // Writes the book's file. A book without chapters is skipped (false).
   // Once the code page has replaced a letter, without lossy, nothing is
-  // written any more and the files written so far are removed.
+  // written any more.
   Result<bool> AddBook(const Book& book);
   // Writes the catalogue of the books added so far, or fails with the
   // refusal of a conversion that replaced letters.
@@ -87,14 +94,9 @@ class ModuleWriter {
   ModuleOptions options_;
   TextEncoder& encoder_;
   std::vector<BookEntry> entries_;
-  std::vector<std::filesystem::path> written_;  // the book files of this run
   WriteTotals totals_;
 
   bool Refused() const;
-  void DiscardWritten();
 };
-
-// Writes bytes to a file, replacing it.
-Status WriteFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace lct::importer

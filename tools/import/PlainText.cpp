@@ -89,4 +89,40 @@ std::size_t ReplaceAngleBrackets(std::string& text) {
   return count;
 }
 
+std::size_t StripControls(std::string& text) {
+  constexpr unsigned char kC1Lead = 0xC2;
+  constexpr unsigned char kC1First = 0x80;
+  constexpr unsigned char kC1Last = 0x9F;
+  constexpr unsigned char kDelete = 0x7F;
+  std::size_t stripped = 0;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == kC1Lead && i + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (next >= kC1First && next <= kC1Last) {
+        ++stripped;
+        ++i;
+        continue;
+      }
+    }
+    if (c >= 0x20 && c != kDelete) {
+      out += text[i];
+      continue;
+    }
+    ++stripped;
+    if (c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r') out += ' ';
+  }
+  text = std::move(out);
+  return stripped;
+}
+
+bool IsBlank(std::string_view text) {
+  std::string clean(text);
+  StripControls(clean);
+  TrimSpaces(clean);
+  return clean.empty();
+}
+
 }  // namespace lct::importer

@@ -27,4 +27,14 @@ std::string StrongTokensToNumbers(std::string_view text);
 // how many were replaced.
 std::size_t ReplaceAngleBrackets(std::string& text);
 
+// Control characters (C0, DEL and the C1 range U+0080..U+009F) would end a
+// book's text for the reader (NUL) or split a catalogue line (CR, LF); none
+// may reach a module file. TAB, LF, VT, FF and CR become a space, the others
+// go. Returns how many were replaced or removed.
+std::size_t StripControls(std::string& text);
+
+// Whether nothing but spaces would be left of the text once its control
+// characters are stripped: a name the reader would take as empty.
+bool IsBlank(std::string_view text);
+
 }  // namespace lct::importer

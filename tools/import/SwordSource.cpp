@@ -125,8 +125,8 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
   moduleOptions.codePage = choice.codePage;
   Result<TextEncoder> encoder = MakeEncoder(moduleOptions.codePage);
   if (!encoder) return R::Fail(encoder.error);
-  Status ready = PrepareOutputFolder(outFolder, options.force);
-  if (!ready) return R::Fail(ready.error);
+  Result<StagedFolder> staged = StagedFolder::Prepare(outFolder, options.force);
+  if (!staged) return R::Fail(staged.error);
 
   for (const auto& [option, value] : kOptions) manager->setGlobalOption(option, value);
   manager->setGlobalOption(kStrongOption, options.module.strong ? "On" : "Off");
@@ -149,7 +149,7 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
   std::string name = options.name;
   if (name.empty()) name = module->getDescription() != nullptr ? module->getDescription() : "";
   if (name.empty()) name = module->getName();
-  ModuleWriter writer(outFolder, name, moduleOptions, *encoder.value);
+  ModuleWriter writer(staged.value->Path(), name, moduleOptions, *encoder.value);
   EntryReader reader(*manager, *module, options.module.strong);
   ConvertReport report;
   report.codePage = choice;
@@ -221,8 +221,10 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
   Status finished = writer.Finish("Converted by lectaria-import from the SWORD module " +
                                   std::string(module->getName()));
   if (!finished) return R::Fail(finished.error);
+  if (Status committed = staged.value->Commit(); !committed) return R::Fail(committed.error);
   report.totals = writer.Totals();
   AddIntroductionWarning(report);
+  AddControlWarnings(report);
   report.substitutions = encoder.value->Report();
   return R::Ok(std::move(report));
 }

@@ -84,6 +84,10 @@ bool IsInvertedMark(char32_t c) {
   return c == kInvertedExclamation || c == kInvertedQuestion;
 }
 
+bool IsControlOrInvalid(char32_t c) {
+  return c < 0x20 || InRange(c, 0x7F, 0x9F) || c == plat::kReplacementCharacter;
+}
+
 bool IsCombining(char32_t c) {
   return InRange(c, 0x0300, 0x036F) || InRange(c, 0x0483, 0x0489) || InRange(c, 0x1AB0, 0x1AFF) ||
          InRange(c, 0x1DC0, 0x1DFF) || InRange(c, 0x20D0, 0x20FF) || InRange(c, 0xFE20, 0xFE2F);
@@ -176,13 +180,15 @@ std::size_t TextEncoder::TotalSubstitutions() const {
 }
 
 std::size_t TextEncoder::LettersReplaced() const {
-  return CountOf(Substitution::Letter) + CountOf(Substitution::Unknown);
+  std::size_t total = 0;
+  for (const auto& [c, n] : replaced_) total += n;
+  return total;
 }
 
 bool TextEncoder::ReplacesLetter(char32_t c) {
+  if (IsControlOrInvalid(c)) return false;
   if (c < kBmpSize && !InRange(c, 0xD800, 0xDFFF) && Holds(c)) return false;
-  if (codePage_ == plat::CP_UTF8)
-    return c == plat::kReplacementCharacter || InRange(c, 0xD800, 0xDFFF);
+  if (codePage_ == plat::CP_UTF8) return InRange(c, 0xD800, 0xDFFF);
   return !(IsCombining(c) || IsDash(c) || IsSingleQuote(c) || IsDoubleQuote(c) || IsSpace(c) ||
            c == 0x2026 || IsInvertedMark(c) || IsInvisible(c));
 }
@@ -202,7 +208,9 @@ void TextEncoder::Unmappable(char32_t c, std::u16string& out) {
   out.push_back(u'?');
   Count(Substitution::Unknown);
   ++unknowns_[c];
-  ++replaced_[c];
+  // Bytes that were no UTF-8 and control characters are no letters, and no
+  // code page would hold them.
+  if (!IsControlOrInvalid(c)) ++replaced_[c];
 }
 
 void TextEncoder::Fold(char32_t c, std::u16string& out) {

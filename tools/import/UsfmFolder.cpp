@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "tools/import/ModuleWriter.h"
+#include "tools/import/PlainText.h"
 #include "tools/import/UsfmLanguage.h"
 
 namespace lct::importer {
@@ -30,7 +31,7 @@ bool IsUsfmName(const std::filesystem::path& path) {
 
 const std::string& FirstOf(std::initializer_list<const std::string*> candidates) {
   for (const std::string* s : candidates) {
-    if (!s->empty()) return *s;
+    if (!IsBlank(*s)) return *s;
   }
   return **std::prev(candidates.end());
 }
@@ -87,13 +88,13 @@ Result<ConvertReport> ConvertUsfmFolder(const std::filesystem::path& folder,
   if (!encoder) return R::Fail(encoder.error);
   Result<UsfmFolder> scan = ScanUsfmFolder(folder);
   if (!scan) return R::Fail(scan.error);
-  Status ready = PrepareOutputFolder(outFolder, options.force);
-  if (!ready) return R::Fail(ready.error);
+  Result<StagedFolder> staged = StagedFolder::Prepare(outFolder, options.force);
+  if (!staged) return R::Fail(staged.error);
 
   std::string name = options.name;
   if (name.empty()) name = std::filesystem::absolute(folder).lexically_normal().filename().string();
   if (name.empty()) name = "USFM";
-  ModuleWriter writer(outFolder, name, moduleOptions, *encoder.value);
+  ModuleWriter writer(staged.value->Path(), name, moduleOptions, *encoder.value);
   ConvertReport report;
   report.codePage = choice;
   UsfmOptions usfm{options.module.strong};
@@ -118,8 +119,10 @@ Result<ConvertReport> ConvertUsfmFolder(const std::filesystem::path& folder,
   if (writer.Totals().books == 0) return R::Fail(folder.string() + " holds no book with chapters");
   Status finished = writer.Finish("Converted by lectaria-import from USFM files");
   if (!finished) return R::Fail(finished.error);
+  if (Status committed = staged.value->Commit(); !committed) return R::Fail(committed.error);
   report.totals = writer.Totals();
   AddIntroductionWarning(report);
+  AddControlWarnings(report);
   report.substitutions = encoder.value->Report();
   return R::Ok(std::move(report));
 }

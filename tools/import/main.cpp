@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "LectariaVersion.h"
+#include "platform/core/UserDataFolder.h"
 #include "tools/import/Convert.h"
 #include "tools/import/SwordSource.h"
 #include "tools/import/TerminalProgress.h"
@@ -17,6 +19,9 @@ namespace {
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 constexpr std::string_view kCommentaryMark = "commentary";
+// The reader's module library, where a module goes without an OUTDIR.
+constexpr const char* kLibraryName = "lectaria";
+constexpr const char* kLibraryModules = "/modules/";
 
 void Say(const std::string& text) {
   std::fprintf(stderr, "lectaria-import: %s\n", text.c_str());
@@ -31,6 +36,22 @@ int ListModules() {
   return 0;
 }
 
+// LIBRARY/modules/NAME, NAME being the source's last component with
+// only letters, digits, "_", "." and "-"; empty without a home folder.
+std::string LibraryFolderFor(const std::string& source) {
+  const std::string library = plat::UserDataFolder(kLibraryName);
+  if (library.empty()) return {};
+  std::string name = source.substr(0, source.find_last_not_of('/') + 1);
+  name = name.substr(name.find_last_of('/') + 1);
+  for (char& c : name) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '.' || c == '-';
+    if (!plain) c = '_';
+  }
+  if (name.empty() || name == "." || name == "..") return {};
+  return library + kLibraryModules + name;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -41,7 +62,7 @@ int main(int argc, char** argv) {
       "page cannot hold is replaced by its nearest equivalent and counted in the report on the\n"
       "error stream; a text whose letters it cannot hold is refused unless --lossy is given.",
       "lectaria-import"};
-  app.set_version_flag("--version", "lectaria-import " LECTARIA_IMPORT_VERSION);
+  app.set_version_flag("--version", std::string("lectaria-import ") + lct::kLectariaVersion);
 
   lct::importer::ConvertOptions options;
   options.module.codePage = lct::importer::kCodePageFromLanguage;
@@ -63,12 +84,15 @@ int main(int argc, char** argv) {
   app.add_option("--name", options.name,
                  "the module's name (BibleName); default: the SWORD module's description or "
                  "the USFM folder's name");
-  app.add_flag("--force", options.force, "write into an output folder that is not empty");
+  app.add_flag("--force", options.force, "replace the module in an output folder that is not empty");
   app.add_flag("--list", list,
                "list the installed SWORD Bible and commentary modules (NAME, ABBREVIATION, "
                "DESCRIPTION and, for a commentary, \"commentary\", by tabs) and exit");
   app.add_option("SOURCE", source, "SWORD module name or abbreviation (KJV), or the USFM folder");
-  app.add_option("OUTDIR", outFolder, "the module folder to write");
+  app.add_option("OUTDIR", outFolder,
+                 "the module folder to write; default: the reader's module library,\n"
+                 "$XDG_DATA_HOME/lectaria/modules/NAME (~/.local/share/lectaria/modules/NAME),\n"
+                 "NAME being SOURCE's last component");
   app.footer(
       "USFM: verses are numbered by \\v; a \\va number beside a \\v is left out, and a \\va\n"
       "without a \\v starts a line \"(24) text\" that counts with the verse before it;\n"
@@ -82,9 +106,14 @@ int main(int argc, char** argv) {
     return code == 0 ? 0 : kExitUsage;
   }
   if (list) return ListModules();
-  if (source.empty() || outFolder.empty()) {
+  if (source.empty()) {
     std::fprintf(stderr, "%s\n", app.help().c_str());
-    Say("SOURCE and OUTDIR are needed");
+    Say("SOURCE is needed");
+    return kExitUsage;
+  }
+  if (outFolder.empty()) outFolder = LibraryFolderFor(source);
+  if (outFolder.empty()) {
+    Say("no home folder for the module library; give an OUTDIR");
     return kExitUsage;
   }
 

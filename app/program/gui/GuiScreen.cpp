@@ -1,4 +1,5 @@
 // The desktop program's screen through the GUI back end (FLTK).
+#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -9,6 +10,12 @@
 namespace lct {
 
 namespace {
+
+bool ParseWhole(const std::string& text, int& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && stop == end;
+}
 
 // Names the file the state dump goes to; unset, there is none.
 constexpr const char* kStateDumpVariable = "LECTARIA_STATE_DUMP";
@@ -39,19 +46,21 @@ ScreenStart StartScreen(const ScreenRequest& request) {
                     std::to_string(gui::kMaxScreenSide) + " (e.g. 240x320)";
     return start;
   }
-  if (request.scale != 0) {
-    if (request.scale < 1 || request.scale > gui::kMaxScale) {
-      start.problem = ScreenProblem::BadRequest;
-      start.message = "--scale wants a whole number from 1 to " + std::to_string(gui::kMaxScale);
-      return start;
-    }
-    options.scale = request.scale;
+  // Asked for, 0 included, a scale must be one the screen can be drawn at.
+  int scale = 0;
+  const bool scaleGiven = !request.scale.empty();
+  if (scaleGiven && (!ParseWhole(request.scale, scale) || scale < 1 || scale > gui::kMaxScale)) {
+    start.problem = ScreenProblem::BadRequest;
+    start.message = "--scale wants a whole number from 1 to " + std::to_string(gui::kMaxScale);
+    return start;
   }
   if (std::string problem = gui::DisplayProblem(); !problem.empty()) {
     start.problem = ScreenProblem::NoDisplay;
     start.message = "this program needs a display: " + problem;
     return start;
   }
+  options.scale =
+      scaleGiven ? scale : gui::FittingScale(options.width, options.height, gui::DesktopWorkArea());
   start.screen = std::make_unique<GuiScreen>(options);
   return start;
 }

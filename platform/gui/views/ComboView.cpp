@@ -78,6 +78,10 @@ class ComboView : public View {
 
   void Describe(DumpLine& line, DumpWriter& items) override {
     line.Utf8("shows", field_->text).Flag("open", ListOpen());
+    if (const auto* shown = GetModel<ComboModel>(Handle());
+        shown != nullptr && shown->droppedDown) {
+      line.Int("hot", shown->hot);
+    }
     const auto* model = GetModel<ComboModel>(Handle());
     if (model == nullptr) {
       return;
@@ -117,8 +121,12 @@ class ComboView : public View {
       Context().popups.Close();
       listSerial_ = 0;
     } else if (dirty && ListOpen()) {
-      // Items changed under an open list: show them afresh.
-      OpenList(*model);
+      if (model->items.size() != shownItems_ || model->reshapes != shownReshapes_) {
+        // Items changed under an open list: show them afresh.
+        OpenList(*model);
+      } else if (auto* list = dynamic_cast<DropListWindow*>(Context().popups.Current())) {
+        list->ShowHot(model->hot);
+      }
     }
   }
 
@@ -132,6 +140,8 @@ class ComboView : public View {
  private:
   DropField* field_;
   unsigned long long listSerial_ = 0;  // of the popup this list opened, 0 for none
+  std::size_t shownItems_ = 0;
+  std::uint64_t shownReshapes_ = 0;
   int windowHeight_ = 0;
 
   bool ListOpen() {
@@ -155,8 +165,10 @@ class ComboView : public View {
     // the back end shuts down): it captures only the handle and the queue.
     UserActions* actions = &Context().actions;
     listSerial_ = 0;
+    shownItems_ = items.size();
+    shownReshapes_ = model.reshapes;
     Context().popups.OpenDropList(
-        anchor, Context().popupBounds, width, items, model.selection,
+        anchor, Context().popupBounds, width, items, model.hot,
         [actions, handle](int index) {
           actions->Post([handle, index] {
             DropDownCombo(handle, false);

@@ -33,9 +33,22 @@ class OwningTextDisplay : public Fl_Text_Display {
     buffer(&text_);
   }
   std::function<void(int startByte, int endByte)> onSelect;
+  std::function<void()> onTap;
+  // What the display laid out: its lines (wrapped ones counted), the lines
+  // that show at once, and the first shown (0-based).
+  int LaidOutLines() const { return mNBufferLines + 1; }
+  int ShownLines() const { return mNVisibleLines; }
+  int TopLine() const { return mTopLineNum - 1; }
 
  protected:
   int handle(int event) override {
+    // Keys are the platform's (the view's model scrolls and copies).
+    if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
+      return 0;
+    }
+    if (event == FL_PUSH && onTap) {
+      onTap();
+    }
     const int handled = Fl_Text_Display::handle(event);
     if (event == FL_RELEASE && onSelect) {
       int start = 0;
@@ -89,6 +102,10 @@ class TextView : public View {
       HWND handle = Handle();
       Post([handle, start, end] { SelectText(handle, start, end); });
     };
+    display_->onTap = [this] {
+      HWND handle = Handle();
+      Post([handle] { TapTextView(handle); });
+    };
   }
 
   Fl_Widget& Widget() override { return *display_; }
@@ -97,13 +114,19 @@ class TextView : public View {
     char* shown = display_->Text().text();
     line.Utf8("shows", shown != nullptr ? shown : "")
         .Flag("wrap", wrapped_)
-        .Int("size", display_->textsize());
+        .Int("size", display_->textsize())
+        .Int("top", display_->TopLine())
+        .Int("page", display_->ShownLines());
     std::free(shown);
   }
 
   void SyncModel(const WindowState& /*state*/, bool dirty) override {
     const auto* model = GetModel<TextViewModel>(Handle());
-    if (model == nullptr || (!dirty && !first_)) {
+    if (model == nullptr) {
+      return;
+    }
+    ReportLayout(*model);
+    if (!dirty && !first_) {
       return;
     }
     first_ = false;
@@ -145,6 +168,22 @@ class TextView : public View {
   }
 
  private:
+  // The model scrolls by the lines this display lays out, and follows a
+  // scroll by the wheel or the scroll bar, so the keys go on from there.
+  void ReportLayout(const TextViewModel& model) {
+    HWND handle = Handle();
+    const int lines = display_->LaidOutLines();
+    const int page = display_->ShownLines();
+    if (page > 0 && (lines != model.layoutLines || page != model.layoutPage)) {
+      Post([handle, lines, page] { SetTextViewLayout(handle, lines, page); });
+    }
+    const int top = display_->TopLine();
+    if (shownTop_ >= 0 && top != shownTop_ && top != model.topLine) {
+      shownTop_ = top;
+      Post([handle, top] { ScrollTextView(handle, top); });
+    }
+  }
+
   OwningTextDisplay* display_;
   std::u16string text_;
   TextBufferImage image_{u""};

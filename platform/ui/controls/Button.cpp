@@ -97,6 +97,13 @@ LRESULT ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       model->pushed = wParam != 0;
       InvalidateRect(window, nullptr, TRUE);
       return 0;
+    case WM_KEYDOWN:
+      // Space presses the focused button, as a tap does.
+      if (wParam == VK_SPACE &&
+          (static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)) & BS_TYPEMASK) != BS_GROUPBOX) {
+        ButtonClick(window);
+      }
+      return 0;
     case BM_CLICK:
       // A program's click acts as a tap, but a disabled button takes none.
       if (IsWindowEnabled(window)) ButtonClick(window);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/controls/ControlCommon.h"
+#include "platform/ui/controls/KeyMoves.h"
 
 namespace plat::controls {
 namespace {
@@ -31,7 +33,82 @@ int ControlWidth(HWND window) {
   return static_cast<int>(rect.right - rect.left);
 }
 
+// PageUp and PageDown move by what an opened list of the usual height shows.
+constexpr int kComboPageItems = 8;
+
+void MoveHot(HWND combo, ComboModel& model, int index) {
+  model.hot = index;
+  InvalidateRect(combo, nullptr, TRUE);
+}
+
+// The keys of the platform's drop-down list: closed, the movement keys
+// change the selection at once and notify; open, they move in the list,
+// Enter (or F4, Alt+Up) picks and Escape closes with no change.
+void ComboKey(HWND combo, ComboModel& model, UINT key) {
+  const bool alt = (HeldModifiers() & kKeyAlt) != 0;
+  if (key == VK_F4 || (alt && (key == VK_DOWN || key == VK_UP))) {
+    if (model.droppedDown) {
+      ComboPick(combo, model.hot);
+    } else if (key != VK_UP) {
+      ComboDrop(combo, true);
+    }
+    return;
+  }
+  if (model.droppedDown) {
+    if (key == VK_RETURN) {
+      ComboPick(combo, model.hot);
+    } else if (key == VK_ESCAPE) {
+      ComboDrop(combo, false);
+    } else if (auto moved = MoveByKey(key, model.hot, model.Count(), kComboPageItems)) {
+      MoveHot(combo, model, *moved);
+    }
+    return;
+  }
+  const auto moved = MoveByKey(key, model.selection, model.Count(), kComboPageItems);
+  if (!moved || *moved == model.selection) return;
+  model.selection = *moved;
+  InvalidateRect(combo, nullptr, TRUE);
+  NotifyCommand(combo, CBN_SELCHANGE);
+}
+
+// Typing a letter goes to the next item that begins with it.
+void ComboChar(HWND combo, ComboModel& model, char16_t typed) {
+  if (typed < u' ') return;
+  const int from = model.droppedDown ? model.hot : model.selection;
+  const int found = model.FindPrefix(from, std::u16string_view(&typed, 1));
+  if (found < 0 || found == from) return;
+  if (model.droppedDown) {
+    MoveHot(combo, model, found);
+    return;
+  }
+  model.selection = found;
+  InvalidateRect(combo, nullptr, TRUE);
+  NotifyCommand(combo, CBN_SELCHANGE);
+}
+
 }  // namespace
+
+bool ComboDrop(HWND combo, bool open) {
+  auto* model = GetModel<ComboModel>(combo);
+  if (!model || model->droppedDown == open) return false;
+  model->droppedDown = open;
+  if (open) model->hot = model->selection;
+  InvalidateRect(combo, nullptr, TRUE);
+  NotifyCommand(combo, open ? CBN_DROPDOWN : CBN_CLOSEUP);
+  return true;
+}
+
+bool ComboPick(HWND combo, int index) {
+  auto* model = GetModel<ComboModel>(combo);
+  if (!model) return false;
+  if (model->droppedDown) ComboDrop(combo, false);
+  model = GetModel<ComboModel>(combo);  // the close-up may have changed it
+  if (!model || !model->Valid(index)) return false;
+  model->selection = index;
+  InvalidateRect(combo, nullptr, TRUE);
+  NotifyCommand(combo, CBN_SELCHANGE);
+  return true;
+}
 
 LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
@@ -96,12 +173,23 @@ LRESULT ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return std::max(model->droppedWidth, ControlWidth(window));
     case CB_SHOWDROPDOWN:
       model->droppedDown = wParam != 0;
+      model->hot = model->selection;
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
     case CB_GETDROPPEDSTATE:
       return model->droppedDown ? TRUE : FALSE;
+    case WM_GETDLGCODE:
+      // An open list keeps Enter and Escape from the dialog manager.
+      return model->droppedDown ? DLGC_WANTALLKEYS : (DLGC_WANTARROWS | DLGC_WANTCHARS);
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      ComboKey(window, *model, static_cast<UINT>(wParam));
+      return 0;
+    case WM_CHAR:
+      ComboChar(window, *model, static_cast<char16_t>(wParam));
+      return 0;
     case WM_GETTEXT:  // a drop-down list's text is its selected item
-      return CopyText(SelectedText(*model), reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam));
+      return CopyWideText(reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam), SelectedText(*model));
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(SelectedText(*model).size());
     default:

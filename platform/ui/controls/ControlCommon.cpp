@@ -52,44 +52,6 @@ std::u16string_view CreationText(LPARAM createStruct) {
 
 std::u16string_view TextOf(LPCWSTR text) { return text ? std::u16string_view(text) : std::u16string_view(); }
 
-int CopyText(std::u16string_view text, LPWSTR buffer, int capacity) {
-  if (!buffer || capacity <= 0) return 0;
-  const std::size_t count = std::min(text.size(), static_cast<std::size_t>(capacity - 1));
-  std::copy_n(text.data(), count, buffer);
-  buffer[count] = u'\0';
-  return static_cast<int>(count);
-}
-
-char16_t FoldCase(char16_t unit) {
-  if (unit >= u'A' && unit <= u'Z') return static_cast<char16_t>(unit + 0x20);
-  if (unit < 0x00C0) return unit;
-  // Latin-1 capitals, but not the multiplication sign.
-  if (unit <= 0x00DE) return unit == 0x00D7 ? unit : static_cast<char16_t>(unit + 0x20);
-  // Cyrillic: Ѐ-Џ (Ё among them) to ѐ-џ, А-Я to а-я.
-  if (unit >= 0x0400 && unit <= 0x040F) return static_cast<char16_t>(unit + 0x50);
-  if (unit >= 0x0410 && unit <= 0x042F) return static_cast<char16_t>(unit + 0x20);
-  return unit;
-}
-
-bool StartsWithFolded(std::u16string_view text, std::u16string_view prefix) {
-  if (prefix.size() > text.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    if (FoldCase(text[i]) != FoldCase(prefix[i])) return false;
-  }
-  return true;
-}
-
-int CompareFolded(std::u16string_view a, std::u16string_view b) {
-  const std::size_t common = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < common; ++i) {
-    const char16_t x = FoldCase(a[i]);
-    const char16_t y = FoldCase(b[i]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  if (a.size() == b.size()) return 0;
-  return a.size() < b.size() ? -1 : 1;
-}
-
 void SetSelection(TextSelection& selection, WPARAM start, LPARAM end, std::size_t length) {
   const auto first = static_cast<std::intptr_t>(start);
   const auto last = static_cast<std::intptr_t>(end);

@@ -1,5 +1,5 @@
 // Pieces the built-in controls share: notifications to the parent, the
-// messages every control answers alike, text copies and letter case.
+// messages every control answers alike, text copies.
 // Private to the controls; programs use Controls.h and SimInput.h.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Strings.h"
 #include "platform/core/Types.h"
 #include "platform/core/Utf8.h"
 #include "platform/ui/Controls.h"
@@ -46,13 +47,6 @@ bool CreationShouldFail(HWND control, LPCWSTR className);
 std::u16string_view CreationText(LPARAM createStruct);
 
 std::u16string_view TextOf(LPCWSTR text);  // none reads as empty
-// Copies text and a terminator into a buffer of `capacity` units, cutting
-// the text to fit; returns the units copied before the terminator.
-int CopyText(std::u16string_view text, LPWSTR buffer, int capacity);
-
-char16_t FoldCase(char16_t unit);
-bool StartsWithFolded(std::u16string_view text, std::u16string_view prefix);
-int CompareFolded(std::u16string_view a, std::u16string_view b);
 
 // The selection messages of the text controls, over a text of `length` units.
 void SetSelection(TextSelection& selection, WPARAM start, LPARAM end, std::size_t length);
@@ -69,7 +63,7 @@ std::optional<LRESULT> HandleTextMessage(HWND control, TextModel& model, UINT me
                                          LPARAM lParam) {
   switch (message) {
     case WM_GETTEXT:
-      return CopyText(model.text, reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam));
+      return CopyWideText(reinterpret_cast<LPWSTR>(lParam), ToIndex(wParam), model.text);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(model.text.size());
     case EM_LIMITTEXT:
@@ -104,6 +98,12 @@ LRESULT TextViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The user's actions, as SimInput.h performs them once input is accepted.
 bool ButtonClick(HWND button);
+// Opens or closes a drop-down list (CBN_DROPDOWN, CBN_CLOSEUP).
+bool ComboDrop(HWND combo, bool open);
+// Closes the list if open and picks the item, always notifying CBN_SELCHANGE.
+bool ComboPick(HWND combo, int index);
+// Scrolls the text view to a top line, kept within the text.
+void TextViewScroll(HWND view, int topLine);
 bool EditType(HWND edit, std::u16string_view text);
 bool TabSelectByUser(HWND tabs, int index);
 bool TreeSelect(HWND tree, HTREEITEM item, UINT action);

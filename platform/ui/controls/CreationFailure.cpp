@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/NameFold.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/controls/ControlCommon.h"
 
@@ -24,17 +25,11 @@ Switches& Record() {
   return switches;
 }
 
-std::u16string Folded(std::u16string_view name) {
-  std::u16string folded(name);
-  for (char16_t& unit : folded) unit = controls::FoldCase(unit);
-  return folded;
-}
-
 }  // namespace
 
 void SetControlCreationFailure(LPCWSTR className, int nthCreation) {
   if (!className || nthCreation < 1) return;
-  Record().byClass.push_back(ClassSwitch{Folded(className), nthCreation});
+  Record().byClass.push_back(ClassSwitch{FoldUtf16Case(className), nthCreation});
 }
 
 void SetControlCreationFailureForId(int controlId) { Record().byId.push_back(controlId); }
@@ -46,7 +41,7 @@ namespace controls {
 bool CreationShouldFail(HWND control, LPCWSTR className) {
   Switches& switches = Record();
   bool fail = false;
-  const std::u16string name = Folded(TextOf(className));
+  const std::u16string name = FoldUtf16Case(TextOf(className));
   for (ClassSwitch& entry : switches.byClass) {
     if (entry.className == name && --entry.remaining == 0) fail = true;
   }

@@ -1,6 +1,7 @@
 // The item list behind the drop-down list and the list box.
 #include <algorithm>
 
+#include "platform/core/NameFold.h"
 #include "platform/ui/controls/ControlCommon.h"
 #include "platform/ui/controls/Models.h"
 
@@ -19,7 +20,7 @@ int ItemListModel::Insert(int index, std::u16string_view text) {
 int ItemListModel::InsertSorted(std::u16string_view text) {
   const auto place = std::upper_bound(items.begin(), items.end(), text,
                                       [](std::u16string_view value, const ListItem& item) {
-                                        return controls::CompareFolded(value, item.text) < 0;
+                                        return CompareUtf16Folded(value, item.text) < 0;
                                       });
   return Insert(static_cast<int>(place - items.begin()), text);
 }
@@ -47,7 +48,7 @@ int ItemListModel::FindPrefix(int start, std::u16string_view prefix) const {
   const int first = Valid(start) ? start + 1 : 0;
   for (int step = 0; step < count; ++step) {
     const int index = (first + step) % count;
-    if (controls::StartsWithFolded(items[static_cast<std::size_t>(index)].text, prefix)) return index;
+    if (StartsWithUtf16Folded(items[static_cast<std::size_t>(index)].text, prefix)) return index;
   }
   return -1;
 }

@@ -4,8 +4,34 @@
 #include <memory>
 
 #include "platform/ui/controls/ControlCommon.h"
+#include "platform/ui/controls/KeyMoves.h"
 
 namespace plat::controls {
+namespace {
+
+// A page of the list in items: its height over a row of the system font.
+constexpr int kRowHeight = 13;
+
+int PageItems(HWND list) {
+  RECT rect;
+  if (!GetWindowRect(list, &rect)) return 1;
+  return std::max(1, static_cast<int>(rect.bottom - rect.top) / kRowHeight);
+}
+
+// The movement keys change the selection as a tap does, keeping it in view.
+void ListKey(HWND list, ListBoxModel& model, UINT key) {
+  const int page = PageItems(list);
+  const auto moved = MoveByKey(key, model.selection, model.Count(), page);
+  if (!moved || *moved == model.selection) return;
+  model.selection = *moved;
+  if (model.selection < model.topIndex) model.topIndex = model.selection;
+  if (model.selection >= model.topIndex + page) model.topIndex = model.selection - page + 1;
+  InvalidateRect(list, nullptr, TRUE);
+  if (static_cast<DWORD>(GetWindowLongPtrW(list, GWL_STYLE)) & LBS_NOTIFY)
+    NotifyCommand(list, LBN_SELCHANGE);
+}
+
+}  // namespace
 
 LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CREATE) {
@@ -74,6 +100,11 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case LB_GETTOPINDEX:
       return model->topIndex;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      ListKey(window, *model, static_cast<UINT>(wParam));
+      return 0;
     default:
       return DefWindowProcW(window, message, wParam, lParam);
   }

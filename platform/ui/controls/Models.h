@@ -71,6 +71,7 @@ struct ItemListModel : ControlModel {
 struct ComboModel : ItemListModel {
   int droppedWidth = 0;  // 0: as wide as the control
   bool droppedDown = false;
+  int hot = -1;  // the item the keys point at in the open list
 };
 
 struct ListBoxModel : ItemListModel {
@@ -156,6 +157,10 @@ struct TextViewModel : ControlModel {
   TextSelection selection;
   bool wrapToWindow = false;  // EM_SETVIEW_WRAP with wParam 1
   int topLine = 0;
+  // As the back end laid the text out (SetTextViewLayout); -1 and 0 until
+  // then, when the view counts for itself.
+  int layoutLines = -1;
+  int layoutPage = 0;
 
   std::vector<std::u16string_view> Lines() const;
 };

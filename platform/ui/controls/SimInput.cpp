@@ -1,5 +1,7 @@
 #include "platform/ui/SimInput.h"
 
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Keyboard.h"
 #include "platform/ui/controls/ControlCommon.h"
 
 namespace plat {
@@ -34,6 +36,25 @@ bool TreeButton(HWND tree, HTREEITEM item, bool expand) {
   return controls::TreeExpand(tree, item, expand ? TVE_EXPAND : TVE_COLLAPSE, true);
 }
 
+// What a key types when the caller names no character, as the platform's
+// TranslateMessage makes WM_CHAR of it.
+char16_t TypedBy(UINT key, UINT modifiers) {
+  if ((modifiers & (kKeyControl | kKeyAlt)) != 0) return 0;
+  if (key >= 'A' && key <= 'Z') {
+    return static_cast<char16_t>((modifiers & kKeyShift) != 0 ? key : key - 'A' + 'a');
+  }
+  if ((key >= '0' && key <= '9') || key == VK_SPACE) return static_cast<char16_t>(key);
+  if (key == VK_BACK) return u'\b';
+  return 0;
+}
+
+bool IsWithin(HWND window, HWND top) {
+  for (; window != nullptr; window = GetParent(window)) {
+    if (window == top) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool TapComboItem(HWND combo, int index) {
@@ -41,22 +62,16 @@ bool TapComboItem(HWND combo, int index) {
   if (!model || !model->Valid(index)) return false;
   model = Focused<ComboModel>(combo);
   if (!model || !model->Valid(index)) return false;
-  model->selection = index;
+  // A tap in the open list closes it without a CBN_CLOSEUP of its own.
   model->droppedDown = false;
-  InvalidateRect(combo, nullptr, TRUE);
-  NotifyCommand(combo, CBN_SELCHANGE);
-  return true;
+  return controls::ComboPick(combo, index);
 }
 
 bool DropDownCombo(HWND combo, bool open) {
   auto* model = Reachable<ComboModel>(combo);
   if (!model || model->droppedDown == open) return false;
-  model = Focused<ComboModel>(combo);
-  if (!model) return false;
-  model->droppedDown = open;
-  InvalidateRect(combo, nullptr, TRUE);
-  NotifyCommand(combo, open ? CBN_DROPDOWN : CBN_CLOSEUP);
-  return true;
+  if (!Focused<ComboModel>(combo)) return false;
+  return controls::ComboDrop(combo, open);
 }
 
 bool TapListItem(HWND list, int index) {
@@ -123,5 +138,41 @@ bool TapTreeItem(HWND tree, HTREEITEM item) {
 bool ExpandTreeItem(HWND tree, HTREEITEM item) { return TreeButton(tree, item, true); }
 
 bool CollapseTreeItem(HWND tree, HTREEITEM item) { return TreeButton(tree, item, false); }
+
+bool TapTextView(HWND view) {
+  if (!Reachable<TextViewModel>(view)) return false;
+  return Focused<TextViewModel>(view) != nullptr;
+}
+
+bool ScrollTextView(HWND view, int topLine) {
+  if (!Reachable<TextViewModel>(view)) return false;
+  controls::TextViewScroll(view, topLine);
+  return true;
+}
+
+bool PressKey(UINT virtualKey, UINT modifiers, char16_t character) {
+  const ScopedModifiers held(modifiers);
+  MSG message;
+  message.message = (modifiers & kKeyAlt) != 0 ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  message.wParam = virtualKey;
+  message.hwnd = GetFocus();
+  // A modal loop passes keys through the dialog manager; the main loop
+  // lets the program look at them first. A dialog without a control to
+  // hold the focus takes its keys itself.
+  if (HWND modal = ModalDialog()) {
+    if (!IsWithin(message.hwnd, modal)) message.hwnd = modal;
+    if (IsDialogMessageW(modal, &message)) return true;
+  } else if (PreviewKey(virtualKey, modifiers)) {
+    return true;
+  }
+  HWND focus = GetFocus();
+  if (focus == nullptr || !AcceptsInput(focus)) return false;
+  SendMessageW(focus, message.message, virtualKey, 0);
+  if (character == 0) character = TypedBy(virtualKey, modifiers);
+  if (character != 0 && (modifiers & (kKeyControl | kKeyAlt)) == 0 && GetFocus() == focus) {
+    SendMessageW(focus, WM_CHAR, character, 0);
+  }
+  return true;
+}
 
 }  // namespace plat

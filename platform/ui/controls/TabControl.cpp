@@ -1,7 +1,8 @@
-// "SysTabControl32": a row of tabs with text and/or an image. No tab is
-// selected until the user taps one or the program sets one; only a tap
-// notifies the parent (TCN_SELCHANGING, which may refuse, then
-// TCN_SELCHANGE), and a tap on the tab already selected notifies nothing.
+// "SysTabControl32": a row of tabs with text and/or an image. The first tab
+// inserted into an empty control becomes the selected one, as on the
+// platform, without a notification; only a tap notifies the parent
+// (TCN_SELCHANGING, which may refuse, then TCN_SELCHANGE), and a tap on the
+// tab already selected notifies nothing.
 #include <memory>
 
 #include "platform/ui/controls/ControlCommon.h"
@@ -19,7 +20,11 @@ LRESULT InsertItem(HWND window, TabModel& model, int index, const TCITEMW* item)
   if (item->mask & TCIF_PARAM) tab.param = item->lParam;
   if (item->mask & TCIF_STATE) tab.state = item->dwState & item->dwStateMask;
   model.items.insert(model.items.begin() + index, std::move(tab));
-  if (model.selection >= index) ++model.selection;
+  if (model.items.size() == 1) {
+    model.selection = 0;
+  } else if (model.selection >= index) {
+    ++model.selection;
+  }
   InvalidateRect(window, nullptr, TRUE);
   return index;
 }
@@ -27,7 +32,7 @@ LRESULT InsertItem(HWND window, TabModel& model, int index, const TCITEMW* item)
 LRESULT GetItem(const TabModel& model, int index, TCITEMW* item) {
   if (!item || index < 0 || index >= static_cast<int>(model.items.size())) return FALSE;
   const TabItem& tab = model.items[static_cast<std::size_t>(index)];
-  if (item->mask & TCIF_TEXT) CopyText(tab.text, item->pszText, item->cchTextMax);
+  if (item->mask & TCIF_TEXT) CopyWideText(item->pszText, item->cchTextMax, tab.text);
   if (item->mask & TCIF_IMAGE) item->iImage = tab.image;
   if (item->mask & TCIF_PARAM) item->lParam = tab.param;
   if (item->mask & TCIF_STATE) item->dwState = tab.state & item->dwStateMask;

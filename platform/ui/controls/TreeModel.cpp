@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/NameFold.h"
 #include "platform/ui/controls/ControlCommon.h"
 
 namespace plat {
@@ -100,7 +101,7 @@ HTREEITEM InsertTreeItem(TreeModel& model, const TVINSERTSTRUCTW* insert) {
   } else if (after == TVI_SORT) {
     const auto at = std::upper_bound(siblings.begin(), siblings.end(), node.text,
                                      [&model](const std::u16string& text, HTREEITEM sibling) {
-                                       return CompareFolded(text, model.Find(sibling)->text) < 0;
+                                       return CompareUtf16Folded(text, model.Find(sibling)->text) < 0;
                                      });
     place = static_cast<std::size_t>(at - siblings.begin());
   } else if (after && after != TVI_LAST) {
@@ -121,7 +122,7 @@ bool GetTreeItem(const TreeModel& model, TVITEMW* item) {
   const TreeNode* node = model.Find(item->hItem);
   if (!node) return false;
   // At most cchTextMax units, terminator included.
-  if (item->mask & TVIF_TEXT) CopyText(node->text, item->pszText, item->cchTextMax);
+  if (item->mask & TVIF_TEXT) CopyWideText(item->pszText, item->cchTextMax, node->text);
   if (item->mask & TVIF_IMAGE) item->iImage = node->image;
   if (item->mask & TVIF_SELECTEDIMAGE) item->iSelectedImage = node->selectedImage;
   if (item->mask & TVIF_PARAM) item->lParam = node->param;
@@ -185,6 +186,26 @@ bool IsInSubtree(const TreeModel& model, HTREEITEM item, HTREEITEM top) {
     if (item == top) return true;
   }
   return false;
+}
+
+namespace {
+
+void AddShown(const TreeModel& model, const std::vector<HTREEITEM>& items,
+              std::vector<HTREEITEM>& rows) {
+  for (HTREEITEM item : items) {
+    rows.push_back(item);
+    const TreeNode* node = model.Find(item);
+    if (node != nullptr && (node->state & TVIS_EXPANDED) != 0)
+      AddShown(model, node->children, rows);
+  }
+}
+
+}  // namespace
+
+std::vector<HTREEITEM> ShownRows(const TreeModel& model) {
+  std::vector<HTREEITEM> rows;
+  AddShown(model, model.roots, rows);
+  return rows;
 }
 
 }  // namespace controls

@@ -2,6 +2,8 @@
 // simulated input. Private to the controls.
 #pragma once
 
+#include <vector>
+
 #include "platform/ui/Controls.h"
 
 namespace plat::controls {
@@ -15,5 +17,8 @@ HTREEITEM NextTreeItem(const TreeModel& model, WPARAM relation, HTREEITEM item);
 bool DeleteTreeItem(TreeModel& model, HTREEITEM item);
 // The item is `top` or lies below it.
 bool IsInSubtree(const TreeModel& model, HTREEITEM item, HTREEITEM top);
+// The items a user sees, top to bottom: every top-level item, and below an
+// expanded one its children.
+std::vector<HTREEITEM> ShownRows(const TreeModel& model);
 
 }  // namespace plat::controls

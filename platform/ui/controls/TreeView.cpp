@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/ui/controls/ControlCommon.h"
+#include "platform/ui/controls/KeyMoves.h"
 #include "platform/ui/controls/TreeModel.h"
 
 namespace plat::controls {
@@ -28,6 +29,41 @@ TreeModel* ModelWith(HWND tree, HTREEITEM item) {
   auto* model = GetModel<TreeModel>(tree);
   if (!model || (item && !model->Find(item))) return nullptr;
   return model;
+}
+
+// Rows a page of the tree moves by.
+constexpr int kTreePageRows = 8;
+
+// Up and Down (and the page keys) walk the shown rows; Left collapses an
+// open item or goes to the parent, Right opens a closed one or goes to the
+// first child. Each change notifies as a tap on the row or its button does.
+void TreeKey(HWND tree, TreeModel& model, UINT key) {
+  const HTREEITEM caret = model.caret;
+  const TreeNode* node = model.Find(caret);
+  if (key == VK_LEFT || key == VK_RIGHT) {
+    if (node == nullptr) return;
+    const bool expanded = (node->state & TVIS_EXPANDED) != 0;
+    if (key == VK_LEFT) {
+      if (expanded) {
+        TreeExpand(tree, caret, TVE_COLLAPSE, true);
+      } else if (node->parent != nullptr) {
+        TreeSelect(tree, node->parent, TVC_BYKEYBOARD);
+      }
+    } else if (!expanded && model.ChildrenFlag(caret) != 0) {
+      TreeExpand(tree, caret, TVE_EXPAND, true);
+    } else if (expanded && !node->children.empty()) {
+      TreeSelect(tree, node->children.front(), TVC_BYKEYBOARD);
+    }
+    return;
+  }
+  const std::vector<HTREEITEM> rows = ShownRows(model);
+  int at = -1;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i] == caret) at = static_cast<int>(i);
+  }
+  const auto moved = MoveByKey(key, at, static_cast<int>(rows.size()), kTreePageRows);
+  if (moved && *moved != at)
+    TreeSelect(tree, rows[static_cast<std::size_t>(*moved)], TVC_BYKEYBOARD);
 }
 
 }  // namespace
@@ -136,6 +172,11 @@ LRESULT TreeViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       if (!DeleteTreeItem(*model, item)) return FALSE;
       InvalidateRect(window, nullptr, TRUE);
       return TRUE;
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+      TreeKey(window, *model, static_cast<UINT>(wParam));
+      return 0;
     case TVM_GETCOUNT:
       return static_cast<LRESULT>(model->nodes.size());
     case TVM_SETIMAGELIST: {

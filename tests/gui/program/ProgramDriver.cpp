@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <thread>
+
+#include "tests/support/Files.h"
 
 namespace gui_program {
 
@@ -19,13 +19,6 @@ constexpr Millis kServerStartLimit{10000};
 constexpr Millis kReadStep{20};
 constexpr Millis kToolLimit{10000};
 constexpr int kColourDepth = 24;
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 }  // namespace
 
@@ -41,7 +34,10 @@ std::string Tools::Missing() const {
 }
 
 Tools Tools::Find() {
-  return {FindOnPath("Xvfb"), FindOnPath("xdotool"), FindOnPath("import")};
+  const auto find = [](std::string_view name) {
+    return lct::test::FindOnPath(name).value_or("").string();
+  };
+  return {find("Xvfb"), find("xdotool"), find("import")};
 }
 
 std::unique_ptr<XDisplay> XDisplay::Start(const Tools& tools, int width, int height,
@@ -57,9 +53,13 @@ std::unique_ptr<XDisplay> XDisplay::Start(const Tools& tools, int width, int hei
   // -displayfd: the server takes a free display number and writes it to
   // descriptor 3 once it accepts connections. -noreset: it stays up when its
   // last client leaves (a reset would refuse the next one meanwhile).
+  lct::test::ChildSetup setup;
+  setup.out = setup.err = log;
+  setup.append = true;
+  setup.keepFd = pipeEnds[1];
   display->server_ = Child::Start(
-      {tools.xvfb, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"}, {},
-      log.string(), pipeEnds[1]);
+      {tools.xvfb, "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"},
+      setup);
   ::close(pipeEnds[1]);
   if (!display->server_) {
     ::close(pipeEnds[0]);
@@ -101,7 +101,7 @@ XDisplay::~XDisplay() {
 }
 
 Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& paths,
-                 const ScreenConfig& screen, const std::vector<std::string>& environment)
+                 const ScreenConfig& screen, const std::vector<lct::test::EnvChange>& environment)
     : tools_(tools), paths_(paths), screen_(screen), display_(display.Name()) {
   fs::create_directories(paths_.work);
   fs::create_directories(paths_.shots);
@@ -109,15 +109,22 @@ Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& pa
   log_ = paths_.work / (screen_.name + "-program.log");
   std::error_code ignored;
   fs::remove(dump_, ignored);
-  std::vector<std::string> env = {
-      "DISPLAY=" + display_, "LECTARIA_DEVICE_ROOT=" + paths_.deviceRoot.string(),
-      "LECTARIA_CONFIG_DIR=" + paths_.configDir.string(), "LECTARIA_STATE_DUMP=" + dump_.string(),
-      "LECTARIA_CODEPAGE=1251"};
-  env.insert(env.end(), environment.begin(), environment.end());
+  lct::test::ChildSetup setup;
+  setup.env = {{"DISPLAY", display_},
+               {"LECTARIA_DEVICE_ROOT", paths_.deviceRoot.string()},
+               {"LECTARIA_CONFIG_DIR", paths_.configDir.string()},
+               {"LECTARIA_STATE_DUMP", dump_.string()},
+               {"LECTARIA_CODEPAGE", "1251"}};
+  setup.env.insert(setup.env.end(), environment.begin(), environment.end());
+  setup.out = setup.err = log_;
+  setup.append = true;
   const std::string size = std::to_string(screen_.width) + "x" + std::to_string(screen_.height);
-  child_ = Child::Start({ProgramPath().string(), "--screen", size, "--scale",
-                         std::to_string(screen_.scale), paths_.startFolder.string()},
-                        env, log_.string());
+  std::vector<std::string> argv = {ProgramPath().string(), "--screen", size};
+  if (screen_.scale > 0) {  // 0: the program picks its own
+    argv.insert(argv.end(), {"--scale", std::to_string(screen_.scale)});
+  }
+  argv.push_back(paths_.startFolder.string());
+  child_ = Child::Start(argv, setup);
 }
 
 Program::~Program() {
@@ -127,11 +134,11 @@ Program::~Program() {
 }
 
 std::string Program::Log() const {
-  return ReadFile(log_);
+  return lct::test::ReadHostFile(log_);
 }
 
 ScreenState Program::State() const {
-  return ScreenState::Parse(ReadFile(dump_));
+  return ScreenState::Parse(lct::test::ReadHostFile(dump_));
 }
 
 std::optional<ScreenState> Program::WaitFor(const std::string& what,
@@ -153,19 +160,23 @@ std::optional<ScreenState> Program::WaitFor(const std::string& what,
     }
     if (Clock::now() >= end) {
       ADD_FAILURE() << "timed out waiting for " << what << "; the last state dump:\n"
-                    << ReadFile(dump_).substr(0, 4000);
+                    << lct::test::ReadHostFile(dump_).substr(0, 4000);
       return std::nullopt;
     }
     std::this_thread::sleep_for(kReadStep);
   }
 }
 
+lct::test::ChildSetup Program::OnDisplay() const {
+  lct::test::ChildSetup setup;
+  setup.env = {{"DISPLAY", display_}};
+  return setup;
+}
+
 bool Program::Xdotool(const std::vector<std::string>& args) {
   std::vector<std::string> argv = {tools_.xdotool};
   argv.insert(argv.end(), args.begin(), args.end());
-  // xdotool finds the display through the environment.
-  ::setenv("DISPLAY", display_.c_str(), 1);
-  const std::optional<int> status = RunTool(argv, kToolLimit);
+  const std::optional<int> status = lct::test::RunTool(argv, kToolLimit, OnDisplay());
   return status && *status == 0;
 }
 
@@ -176,6 +187,16 @@ bool Program::Tap(const Place& place) {
   }
   return Xdotool({"mousemove", "--window", std::to_string(windowId_),
                   std::to_string(place.CentreX()), std::to_string(place.CentreY()), "click", "1"});
+}
+
+bool Program::Key(const std::string& keys) {
+  if (windowId_ == 0) {
+    ADD_FAILURE() << "no screen window for the keys";
+    return false;
+  }
+  // Focused first: xdotool's --window sends events the toolkit would ignore.
+  return Xdotool({"windowfocus", "--sync", std::to_string(windowId_)}) &&
+         Xdotool({"key", "--clearmodifiers", keys});
 }
 
 bool Program::TapRecord(const Record* record, const std::string& key) {
@@ -200,7 +221,7 @@ std::unique_ptr<Child> Program::StartTap(const Record* record) {
   return Child::Start(
       {tools_.xdotool, "mousemove", "--window", std::to_string(windowId_),
        std::to_string(place->CentreX()), std::to_string(place->CentreY()), "click", "1"},
-      {"DISPLAY=" + display_}, "");
+      OnDisplay());
 }
 
 bool Program::Shot(const std::string& name) {
@@ -208,9 +229,9 @@ bool Program::Shot(const std::string& name) {
     return false;
   }
   const fs::path file = paths_.shots / (screen_.name + "-" + name + ".png");
-  ::setenv("DISPLAY", display_.c_str(), 1);
   const std::optional<int> status =
-      RunTool({tools_.import, "-window", std::to_string(windowId_), file.string()}, kToolLimit);
+      lct::test::RunTool({tools_.import, "-window", std::to_string(windowId_), file.string()},
+                         kToolLimit, OnDisplay());
   const bool written = status && *status == 0 && fs::exists(file);
   std::cout << "[ SCREEN   ] " << file.string() << (written ? "" : " (not written)") << std::endl;
   return written;
@@ -219,6 +240,12 @@ bool Program::Shot(const std::string& name) {
 void Program::RequestDump() {
   if (child_) {
     child_->Signal(SIGUSR1);
+  }
+}
+
+void Program::RequestHold() {
+  if (child_) {
+    child_->Signal(SIGUSR2);
   }
 }
 

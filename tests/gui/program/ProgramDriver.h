@@ -10,12 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/gui/program/Processes.h"
 #include "tests/gui/program/ScreenState.h"
+#include "tests/support/ChildProcess.h"
 
 namespace gui_program {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using lct::test::Child;
+using lct::test::Millis;
 
 // How long one step (a tap and its answer) may take before the test gives up.
 inline constexpr Millis kStepLimit{10000};
@@ -46,7 +49,7 @@ struct ScreenConfig {
   std::string name;  // prefix of the screenshots
   int width = 240;
   int height = 320;
-  int scale = 2;
+  int scale = 2;  // 0: none asked for
 };
 
 // Where one run keeps its files.
@@ -61,7 +64,7 @@ struct RunPaths {
 class Program {
  public:
   Program(const Tools& tools, const XDisplay& display, const RunPaths& paths,
-          const ScreenConfig& screen, const std::vector<std::string>& environment = {});
+          const ScreenConfig& screen, const std::vector<lct::test::EnvChange>& environment = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -80,10 +83,19 @@ class Program {
   // The same tap without waiting for xdotool to finish (its click ends
   // about 0.1 s after the press); wait for the child it gives.
   std::unique_ptr<Child> StartTap(const Record* record);
+  // Presses keys on the screen window, as xdotool names them ("ctrl+Next").
+  bool Key(const std::string& keys);
+  // The desktop window's X id, 0 before it shows.
+  long long WindowId() const { return windowId_; }
+  const std::string& DisplayName() const { return display_; }
   // Writes <shots>/<screen name>-<name>.png and says so on the output.
   bool Shot(const std::string& name);
   // Asks for a dump at once, as the program is busy (SIGUSR1).
   void RequestDump();
+  // Asks the program to stop itself at the next change on its screen while
+  // it is busy, dump written (SIGUSR2); Process().WaitStopped sees it, and
+  // SIGCONT lets it go on.
+  void RequestHold();
   std::optional<int> WaitExit(Millis limit = kStepLimit);
   Child& Process() { return *child_; }
   const ScreenConfig& Screen() const { return screen_; }
@@ -100,6 +112,8 @@ class Program {
   long long windowId_ = 0;
 
   bool Xdotool(const std::vector<std::string>& args);
+  // A tool on the program's display, which it finds through the environment.
+  lct::test::ChildSetup OnDisplay() const;
 };
 
 // The path of the desktop program and the screenshot folder, as the build

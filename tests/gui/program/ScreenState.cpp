@@ -120,29 +120,27 @@ const Record* ScreenState::Window(const std::string& title) const {
   return nullptr;
 }
 
-const Record* ScreenState::Control(int id, const std::string& windowTitle) const {
+const Record* ScreenState::FirstControl(const std::function<bool(const Record&)>& matches,
+                                        const std::string& windowTitle) const {
   bool inWindow = windowTitle.empty();
   for (const Record& record : records_) {
     if (record.kind == "window") {
       inWindow = windowTitle.empty() || record.Text("title") == windowTitle;
-    } else if (inWindow && record.kind == "control" && record.Int("id") == id) {
+    } else if (inWindow && record.kind == "control" && matches(record)) {
       return &record;
     }
   }
   return nullptr;
 }
 
+const Record* ScreenState::Control(int id, const std::string& windowTitle) const {
+  return FirstControl([id](const Record& record) { return record.Int("id") == id; }, windowTitle);
+}
+
 const Record* ScreenState::ControlOfClass(const std::string& className,
                                           const std::string& windowTitle) const {
-  bool inWindow = windowTitle.empty();
-  for (const Record& record : records_) {
-    if (record.kind == "window") {
-      inWindow = windowTitle.empty() || record.Text("title") == windowTitle;
-    } else if (inWindow && record.kind == "control" && record.Text("class") == className) {
-      return &record;
-    }
-  }
-  return nullptr;
+  return FirstControl([&](const Record& record) { return record.Text("class") == className; },
+                      windowTitle);
 }
 
 std::vector<const Record*> ScreenState::ItemsOf(const Record* control) const {

@@ -2,6 +2,7 @@
 // and its fields (see platform/gui/StateDump.h for the format).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ class ScreenState {
 
  private:
   std::vector<Record> records_;
+  // The first control that `matches`, in the window with this title.
+  const Record* FirstControl(const std::function<bool(const Record&)>& matches,
+                             const std::string& windowTitle) const;
 };
 
 }  // namespace gui_program

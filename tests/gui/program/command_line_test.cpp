@@ -2,20 +2,19 @@
 // bad arguments: a clear message and its status, never a crash. No display
 // needed.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-#include "tests/gui/program/Processes.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempDevice.h"
 
 namespace gui_program {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr Millis kLimit{10000};
+constexpr lct::test::Millis kLimit{10000};
 
 struct Outcome {
   int status = -1;
@@ -25,47 +24,26 @@ struct Outcome {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-cmdline-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    folder_ = temp_.path();
+    ASSERT_FALSE(folder_.empty());
   }
 
   // Runs the program with DISPLAY as given (empty: unset).
   Outcome Run(const std::vector<std::string>& args, const std::string& display) {
     const fs::path log = folder_ / "output.txt";
-    std::error_code ignored;
-    fs::remove(log, ignored);
     std::vector<std::string> argv = {LECTARIA_PROGRAM_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
-    const char* saved = std::getenv("DISPLAY");
-    const std::string before = saved != nullptr ? saved : "";
-    if (display.empty()) {
-      ::unsetenv("DISPLAY");
-    } else {
-      ::setenv("DISPLAY", display.c_str(), 1);
-    }
-    std::unique_ptr<Child> child =
-        Child::Start(argv, {"LECTARIA_CONFIG_DIR=" + folder_.string()}, log.string());
-    if (saved != nullptr) {
-      ::setenv("DISPLAY", before.c_str(), 1);
-    } else {
-      ::unsetenv("DISPLAY");
-    }
+    lct::test::ChildSetup setup;
+    setup.env = {{"DISPLAY", display.empty() ? nullptr : display.c_str()},
+                 {"LECTARIA_CONFIG_DIR", folder_.string()}};
+    setup.out = setup.err = log;
     Outcome outcome;
-    if (child) {
-      outcome.status = child->Wait(kLimit).value_or(-1);
-    }
-    std::ifstream in(log);
-    std::ostringstream text;
-    text << in.rdbuf();
-    outcome.output = text.str();
+    outcome.status = lct::test::RunTool(argv, kLimit, setup).value_or(-1);
+    outcome.output = lct::test::ReadHostFile(log);
     return outcome;
   }
 
+  lct::test::TempFolder temp_{"lectaria-cmdline"};
   fs::path folder_;
 };
 
@@ -96,6 +74,7 @@ TEST_F(CommandLineTest, BadArgumentsEndWithTwoAndAMissingFolderWithOne) {
       {{"--screen", "100x100"}, 2, "--screen wants WIDTHxHEIGHT"},
       {{"--screen", "wide"}, 2, "--screen wants WIDTHxHEIGHT"},
       {{"--scale", "7"}, 2, "--scale wants a whole number from 1 to 6"},
+      {{"--scale", "0"}, 2, "--scale wants a whole number from 1 to 6"},
       {{"--scale", "two"}, 2, "--scale"},
       {{"--codepage", "12345"}, 2, "code page 12345 is not supported"},
       {{(folder_ / "nowhere").string()}, 1, "no such folder"},

@@ -12,11 +12,12 @@
 #include <stdlib.h>
 
 #include <iostream>
-#include <thread>
+#include <optional>
 
 #include "tests/gui/program/FixtureModules.h"
 #include "tests/gui/program/ProgramDriver.h"
 #include "tests/gui/program/Steps.h"
+#include "tests/support/TempDevice.h"
 
 namespace gui_program {
 namespace {
@@ -24,11 +25,6 @@ namespace {
 constexpr int kSkipped = 77;
 constexpr int kDisplayWidth = 1600;
 constexpr int kDisplayHeight = 1600;
-// The program runs in slices this short while the progress window is
-// awaited, so even a fast search spans many of them.
-constexpr std::chrono::microseconds kRunSlice{500};
-constexpr Millis kBusyStep{2};
-constexpr Millis kSettle{100};
 constexpr Millis kSearchLimit{20000};
 
 // One X server and one device for every test of the run.
@@ -44,9 +40,9 @@ class SessionEnvironment : public testing::Environment {
  public:
   explicit SessionEnvironment(Tools tools) { session_.tools = std::move(tools); }
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-gui-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    session_.temporary = pattern;
+    temporary_.emplace("lectaria-gui");
+    session_.temporary = temporary_->path();
+    ASSERT_FALSE(session_.temporary.empty());
     ASSERT_TRUE(WriteDevice(session_.temporary / "device", session_.device));
     std::string error;
     session_.display = XDisplay::Start(session_.tools, kDisplayWidth, kDisplayHeight,
@@ -57,12 +53,12 @@ class SessionEnvironment : public testing::Environment {
   void TearDown() override {
     gSession = nullptr;
     session_.display.reset();  // the server is stopped before its files go
-    std::error_code ignored;
-    fs::remove_all(session_.temporary, ignored);
+    temporary_.reset();
   }
 
  private:
   Session session_;
+  std::optional<lct::test::TempFolder> temporary_;
 };
 
 bool Contains(const std::string& text, const std::u16string& part) {
@@ -104,32 +100,28 @@ class ProgramTest : public testing::TestWithParam<ScreenConfig> {
   }
 
   // Taps the search button and takes a picture while the progress window
-  // is up. The search is over in a blink, so the program runs in short
-  // slices (SIGCONT, SIGSTOP) and is asked for its dump in each (SIGUSR1,
-  // written even while busy); between slices the test looks at the dump
-  // at leisure, and takes the picture while the program stands still.
+  // is up with the first hits in the list. The search is over in a blink,
+  // so the program is asked to stop itself at each change of its screen
+  // (a hold); the test looks at each held state at leisure, and takes the
+  // picture while the program stands still.
   static void ShootProgress(Program& program) {
+    program.RequestHold();
     const std::unique_ptr<Child> tap =
         program.StartTap(program.State().Control(kSearchButton, kMainTitle));
     ASSERT_NE(tap, nullptr);
-    const auto end = Clock::now() + kSearchLimit;
     bool caught = false;
-    while (!caught && Clock::now() < end) {
-      program.RequestDump();
-      std::this_thread::sleep_for(kRunSlice);
-      program.Process().Signal(SIGSTOP);
-      std::this_thread::sleep_for(kBusyStep);  // a write under way ends with its rename
+    while (!caught && program.Process().WaitStopped(kSearchLimit)) {
       const ScreenState state = program.State();
       const Record* progress = state.Window(kProgressTitle);
       const Record* results = state.Control(kSearchList, kMainTitle);
       caught = progress != nullptr && progress->Flag("drawn") && results != nullptr &&
                results->Int("count", 0) > 0;
       if (!caught) {
+        program.RequestHold();
         program.Process().Signal(SIGCONT);
       }
     }
     ASSERT_TRUE(caught) << "the progress window was never seen";
-    std::this_thread::sleep_for(kSettle);
     program.Shot("17-progress");
     program.Process().Signal(SIGCONT);
     EXPECT_EQ(tap->Wait(kStepLimit), 0);
@@ -353,6 +345,38 @@ TEST_P(ProgramTest, ChangeTheWorkingFolder) {
       }));
   program.Shot("24-no-modules-after");
   Exit(program);
+}
+
+// A logout (SIGHUP) or a `kill` (SIGTERM) closes the program as its close
+// button does, so the place is saved and found at the next start.
+TEST_P(ProgramTest, ASignalToEndSavesThePlace) {
+  const FixtureModule russian = RussianModule();
+  const FixtureBook& second = russian.books[1];
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    {
+      std::unique_ptr<Program> started = Start();
+      Program& program = *started;
+      ASSERT_TRUE(PickItem(program, kSourceList, Utf8(russian.name)));
+      ASSERT_TRUE(WaitChapter(program, russian.books[0].chapters[0][0]));
+      ASSERT_TRUE(PickItem(program, kBookList, Utf8(second.name)));
+      ASSERT_TRUE(WaitChapter(program, second.chapters[0][0]));
+      ASSERT_TRUE(PickItem(program, kChapterList, signal == SIGTERM ? "2" : "1"));
+      program.Process().Signal(signal);
+      const std::optional<int> status = program.WaitExit();
+      ASSERT_TRUE(status.has_value()) << "the program did not end on the signal";
+      EXPECT_EQ(*status, 0) << program.Log();
+    }
+    std::unique_ptr<Program> started = Start();
+    Program& program = *started;
+    const std::u16string& first = second.chapters[signal == SIGTERM ? 1 : 0][0];
+    ASSERT_TRUE(program.WaitFor("the place the signal saved", [&](const ScreenState& state) {
+      return ShownText(state, kSourceList) == Utf8(russian.name) &&
+             ShownText(state, kBookList) == Utf8(second.name) &&
+             Contains(ViewText(state), u"1 " + first);
+    }));
+    Exit(program);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProgramTest,

@@ -1,0 +1,29 @@
+// A module's name and group, read from the head of its catalogue.
+#pragma once
+
+#include "library/Limits.h"
+
+namespace lct {
+
+enum ModuleGroup : int {
+  GroupUndecided = 0,
+  GroupBible = 1,
+  GroupOtherBooks = 2,
+  GroupCommentaries = 4,
+};
+
+struct ModuleHeader {
+  // BibleName in UTF-16 (one unit per byte of the device's code page);
+  // empty when the catalogue names none.
+  char16_t name[kCatalogueLineBytes] = {};
+  int group = GroupUndecided;
+};
+
+// Whether the folder's path marks it as a commentary.
+bool IsCommentaryPath(const char16_t* folder);
+
+// Reads BibleName and Bible from <folder>\lectcat.ini into `header`; false
+// when the catalogue cannot be opened.
+bool ReadModuleHeader(const char16_t* folder, ModuleHeader& header);
+
+}  // namespace lct

@@ -1,0 +1,17 @@
+// Searching one book file, a line at a time, with the chapter and verse
+// numbers counted from the markers on the way.
+#pragma once
+
+#include "search/MatchLine.h"
+#include "search/SearchSink.h"
+
+namespace lct {
+
+// Searches one book file and reports to `sink`. A null folder, file name,
+// ChapterSign or VerseSign searches nothing, and so do tokens made from no
+// text.
+void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
+                const SearchTokens& tokens, const char* chapterSign, const char* verseSign,
+                bool chapterZero, int mode, SearchSink& sink);
+
+}  // namespace lct

@@ -1,0 +1,82 @@
+#include "shell/search/StartSearch.h"
+
+#include "library/Limits.h"
+#include "platform/core/CodePage.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Shell.h"
+#include "platform/ui/Window.h"
+#include "resources/ResourceIds.h"
+#include "search/FoldCase.h"
+#include "search/SearchModule.h"
+#include "shell/AppWindows.h"
+#include "shell/Progress.h"
+#include "shell/library/ListOperations.h"
+#include "shell/search/RangeDialog.h"
+#include "shell/search/SearchOptions.h"
+#include "shell/search/SearchResult.h"
+
+namespace lct {
+
+namespace {
+
+// The search text in the ANSI code page: at most 1023 bytes and a terminator.
+constexpr int kSearchTextBytes = 1024;
+
+plat::DWORD ProgressRange(BookRange range) {
+  if (range == kAllBooks)
+    return static_cast<plat::DWORD>(plat::SendMessageW(App().BookList, plat::CB_GETCOUNT, 0, 0));
+  // An inverted range gives a range of its own that no book will fill.
+  return static_cast<plat::DWORD>(static_cast<int>(RangeLast(range)) -
+                                  static_cast<int>(RangeFirst(range)) + 1);
+}
+
+bool IsChecked(plat::HWND button) {
+  return plat::SendMessageW(button, plat::BM_GETCHECK, 0, 0) ==
+         static_cast<plat::LRESULT>(plat::BST_CHECKED);
+}
+
+}  // namespace
+
+void StartSearch(plat::HWND mainWindow) {
+  const AppWindows& app = App();
+  if (!plat::IsWindow(app.SourceList)) return;
+
+  BookRange range = kAllBooks;
+  if (IsChecked(app.OptionSearchBooks)) {
+    range = RangeDialog(mainWindow);
+    if (range == kAllBooks) return;
+  }
+
+  char16_t entry[kTextUnits] = {};
+  plat::GetWindowTextW(plat::GetDlgItem(mainWindow, IDC_SEARCHENTRY), entry,
+                       static_cast<int>(kTextUnits));
+  char text[kSearchTextBytes] = {};
+  if (plat::WideCharToMultiByte(plat::CP_ACP, 0, entry, -1, text, kSearchTextBytes, nullptr,
+                                nullptr) == 0)
+    return;
+  FoldCase(text);
+
+  const int source = static_cast<int>(plat::SendMessageW(app.SourceList, plat::CB_GETCURSEL, 0, 0));
+  if (source < 0) return;
+  char16_t folder[kTextUnits] = {};
+  GetSourcePath(source, folder);  // a group header leaves it empty
+
+  const plat::DWORD progressRange = ProgressRange(range);
+  plat::SipShowIM(plat::SIPF_OFF);
+  plat::EnableWindow(app.SearchButton, plat::FALSE);
+  plat::EnableWindow(app.SearchEntry, plat::FALSE);
+  plat::UpdateWindow(mainWindow);
+
+  const int mode = GetSearchMode();
+  OpenProgress(progressRange);
+  plat::SendMessageW(app.SearchList, plat::LB_RESETCONTENT, 0, 0);
+  SearchWindowSink sink;
+  SearchModule(folder, text, mode, range, sink);
+  CloseProgress();
+
+  // Also after a cancel: the search is over either way.
+  plat::EnableWindow(app.SearchButton, plat::TRUE);
+  plat::EnableWindow(app.SearchEntry, plat::TRUE);
+}
+
+}  // namespace lct
