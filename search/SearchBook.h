@@ -4,14 +4,17 @@
 
 #include "search/MatchLine.h"
 #include "search/SearchSink.h"
+#include "search/TextFold.h"
 
 namespace lct {
 
 // Searches one book file and reports to `sink`. A null folder, file name,
 // ChapterSign or VerseSign searches nothing, and so do tokens made from no
-// text.
+// text. Each line is folded with `fold` (the module's code page's) before it
+// is matched.
 void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
                 const SearchTokens& tokens, const char* chapterSign, const char* verseSign,
-                bool chapterZero, int mode, SearchSink& sink);
+                bool chapterZero, int mode, SearchSink& sink,
+                const TextFold& fold = TextFold::ForCodePage(0));
 
 }  // namespace lct

@@ -6,11 +6,12 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
-#include "search/FoldCase.h"
 #include "search/SearchModule.h"
+#include "search/TextFold.h"
 #include "shell/AppWindows.h"
 #include "shell/Progress.h"
 #include "shell/library/ListOperations.h"
+#include "shell/reading/ModuleLoad.h"
 #include "shell/search/RangeDialog.h"
 #include "shell/search/SearchOptions.h"
 #include "shell/search/SearchResult.h"
@@ -47,14 +48,17 @@ void StartSearch(plat::HWND mainWindow) {
     if (range == kAllBooks) return;
   }
 
+  // The text is converted and folded as the module's texts are: picking the
+  // module selected in SourceList loaded it, and its code page with it.
+  const plat::UINT codePage = CurrentModuleInfo().CodePage;
   char16_t entry[kTextUnits] = {};
   plat::GetWindowTextW(plat::GetDlgItem(mainWindow, IDC_SEARCHENTRY), entry,
                        static_cast<int>(kTextUnits));
   char text[kSearchTextBytes] = {};
-  if (plat::WideCharToMultiByte(plat::CP_ACP, 0, entry, -1, text, kSearchTextBytes, nullptr,
+  if (plat::WideCharToMultiByte(codePage, 0, entry, -1, text, kSearchTextBytes, nullptr,
                                 nullptr) == 0)
     return;
-  FoldCase(text);
+  TextFold::ForCodePage(codePage).Fold(text);
 
   const int source = static_cast<int>(plat::SendMessageW(app.SourceList, plat::CB_GETCURSEL, 0, 0));
   if (source < 0) return;
@@ -71,7 +75,7 @@ void StartSearch(plat::HWND mainWindow) {
   OpenProgress(progressRange);
   plat::SendMessageW(app.SearchList, plat::LB_RESETCONTENT, 0, 0);
   SearchWindowSink sink;
-  SearchModule(folder, text, mode, range, sink);
+  SearchModule(folder, text, mode, range, sink, codePage);
   CloseProgress();
 
   // Also after a cancel: the search is over either way.
