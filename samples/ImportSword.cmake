@@ -6,8 +6,9 @@
 # unless that module is there already. A module is written into WORK first
 # and moved into place whole, so an interrupted build never leaves half a
 # module for the reader to find. Each is written in the code page of its
-# language; one whose letters that code page cannot hold is written with
-# replacements. The importer's summary of each conversion is shown.
+# language; one whose letters that code page cannot hold is written in the
+# code page the importer names instead (UTF-8 for the KJV's Hebrew
+# letters). The importer's summary of each conversion is shown.
 set(sample_commentaries MHCC)
 
 execute_process(COMMAND ${IMPORTER} --list
@@ -51,8 +52,8 @@ foreach(line IN LISTS lines)
     RESULT_VARIABLE status
     OUTPUT_QUIET
     ERROR_VARIABLE report)
-  if(NOT status EQUAL 0 AND report MATCHES "--lossy writes the replacements")
-    execute_process(COMMAND ${IMPORTER} --force --lossy ${name} ${WORK}/${folder}
+  if(NOT status EQUAL 0 AND report MATCHES "--codepage ([0-9]+)[^;]* holds them all")
+    execute_process(COMMAND ${IMPORTER} --force --codepage ${CMAKE_MATCH_1} ${name} ${WORK}/${folder}
       RESULT_VARIABLE status
       OUTPUT_QUIET
       ERROR_VARIABLE report)
