@@ -9,6 +9,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/CodePageCheck.h"
 #include "platform/core/NameFold.h"
+#include "search/ByteBlocks.h"
 #include "search/FoldCase.h"
 
 namespace lct {
@@ -57,33 +58,107 @@ const Utf8Table& Utf8Folds() {
   return table;
 }
 
-std::size_t FoldUtf8(char* out, const char* in, std::size_t length) {
+// One character from in[i], the slow way; returns the new i.
+std::size_t FoldUtf8Character(char* out, std::size_t& o, const char* in, std::size_t i,
+                              std::size_t length) {
   const Utf8Table& table = Utf8Folds();
-  std::size_t o = 0;
-  std::size_t i = 0;
+  const auto b = static_cast<unsigned char>(in[i]);
+  if (b < kFirstNonAscii) {
+    out[o++] = static_cast<char>(table.ascii[b]);
+    return i + 1;
+  }
+  if (b >= kFirstLead && b <= kLastLead && i + 1 < length &&
+      (static_cast<unsigned char>(in[i + 1]) & kContinuationMask) == kContinuation) {
+    const std::uint16_t f = table.pairs[(b - kFirstLead) * kContinuations +
+                                        (static_cast<unsigned char>(in[i + 1]) & kPayloadMask)];
+    if (f < kFirstNonAscii) {
+      out[o++] = static_cast<char>(f);
+    } else {
+      out[o++] = static_cast<char>(f >> 8);
+      out[o++] = static_cast<char>(f & 0xFF);
+    }
+    return i + 2;
+  }
+  out[o++] = in[i];
+  return i + 1;
+}
+
+using blocks::Block;
+using blocks::Splat;
+
+Block InRange(Block b, unsigned char first, unsigned char count) {
+  return reinterpret_cast<Block>((b - Splat(first)) < Splat(count));
+}
+
+// Sixteen bytes at once where all of them are ASCII, continuation bytes,
+// three- and four-byte leads, 0xC2 or the leads 0xD0 and 0xD1 of the basic
+// Cyrillic letters: А to Я, Ѐ to Џ and
+// A to Z fold, the rest stays. `before` and `after` are the same bytes one
+// place back and on, so a pair split by the block's edges folds whole.
+// False, with nothing written, for a block with any other two-byte lead or
+// a historic letter after 0xD1; those go the slow way.
+bool FoldUtf8Block(Block b, Block before, Block after, char* out) {
+  constexpr unsigned char kD0 = 0xD0;
+  constexpr unsigned char kD1 = 0xD1;
+  const Block isD0 = reinterpret_cast<Block>(b == Splat(kD0));
+  const Block isD1 = reinterpret_cast<Block>(b == Splat(kD1));
+  // 0xC2 leads no letter (U+0080 to U+00BF: guillemets, no-break space).
+  const Block noLetters = reinterpret_cast<Block>(b == Splat(0xC2));
+  const Block twoByteLead = reinterpret_cast<Block>((b & Splat(0xE0)) == Splat(0xC0));
+  const Block historic = isD1 & InRange(after, 0xA0, 0x20);
+  if (blocks::Bits((twoByteLead & ~isD0 & ~isD1 & ~noLetters) | historic) != 0) return false;
+
+  const Block continuation =
+      reinterpret_cast<Block>((b & Splat(kContinuationMask)) == Splat(kContinuation));
+  const Block afterD0 = continuation & reinterpret_cast<Block>(before == Splat(kD0));
+  // А..П (D0 90..9F) +0x20; Р..Я (D0 A0..AF) -0x20 and Ѐ..Џ (D0 80..8F) +0x10,
+  // both under the lead D1.
+  const Block toD1 = isD0 & (InRange(after, 0x80, 0x10) | InRange(after, 0xA0, 0x10));
+  const Block up20 = afterD0 & InRange(b, 0x90, 0x10);
+  const Block down20 = afterD0 & InRange(b, 0xA0, 0x10);
+  const Block up10 = afterD0 & InRange(b, 0x80, 0x10);
+  const Block capital = InRange(b, 'A', 26);
+  Block folded = b | (capital & Splat(0x20));
+  folded = folded + (up20 & Splat(0x20)) - (down20 & Splat(0x20)) + (up10 & Splat(0x10));
+  folded = folded + (toD1 & Splat(1));
+  blocks::Store(out, folded);
+  return true;
+}
+
+// Folds in[i..length) by blocks where they go and characters where they do
+// not; the blocks need a byte before `i` and 17 from it.
+std::size_t FoldUtf8Run(char* out, std::size_t o, const char* in, std::size_t i,
+                        std::size_t length) {
+  constexpr std::size_t kBlock = blocks::kBlockBytes;
   while (i < length) {
-    const auto b = static_cast<unsigned char>(in[i]);
-    if (b < kFirstNonAscii) {
-      out[o++] = static_cast<char>(table.ascii[b]);
-      ++i;
+    if (o == i && i >= 1 && i + kBlock + 1 <= length &&
+        FoldUtf8Block(blocks::Load(in + i), blocks::Load(in + i - 1), blocks::Load(in + i + 1),
+                      out + o)) {
+      // A lead at the block's end goes again with the next block, so that
+      // its character is folded whole whichever way that block goes.
+      const bool leadLast = (static_cast<unsigned char>(in[i + kBlock - 1]) & 0xE0) == 0xC0;
+      const std::size_t done = leadLast ? kBlock - 1 : kBlock;
+      i += done;
+      o += done;
       continue;
     }
-    if (b >= kFirstLead && b <= kLastLead && i + 1 < length &&
-        (static_cast<unsigned char>(in[i + 1]) & kContinuationMask) == kContinuation) {
-      const std::uint16_t f = table.pairs[(b - kFirstLead) * kContinuations +
-                                          (static_cast<unsigned char>(in[i + 1]) & kPayloadMask)];
-      if (f < kFirstNonAscii) {
-        out[o++] = static_cast<char>(f);
-      } else {
-        out[o++] = static_cast<char>(f >> 8);
-        out[o++] = static_cast<char>(f & 0xFF);
-      }
-      i += 2;
-      continue;
-    }
-    out[o++] = in[i++];
+    i = FoldUtf8Character(out, o, in, i, length);
   }
   return o;
+}
+
+std::size_t FoldUtf8(char* out, const char* in, std::size_t length) {
+  if (length == 0) return 0;
+  // The blocks read a byte before and after themselves and write in step
+  // with what they read: a fold in place goes by characters.
+  if (out == in) {
+    std::size_t o = 0;
+    for (std::size_t i = 0; i < length;) i = FoldUtf8Character(out, o, in, i, length);
+    return o;
+  }
+  std::size_t o = 0;
+  std::size_t i = FoldUtf8Character(out, o, in, 0, length);
+  return FoldUtf8Run(out, o, in, i, length);
 }
 
 }  // namespace
