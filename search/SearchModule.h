@@ -11,7 +11,7 @@ namespace lct {
 
 // Walks the module's catalogue and searches the books in the range; the
 // text is folded already and split into its tokens once here. `codePage` is
-// the module's (ModuleInfo's CodePage), CP_ACP for one that names none: its
+// the module's CodePage as its load read it, CP_ACP for one that names none: its
 // book names are converted and its lines folded by it.
 void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode, BookRange range,
                   SearchSink& sink, plat::UINT codePage = 0);
