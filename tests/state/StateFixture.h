@@ -99,12 +99,8 @@ class StateTest : public ::testing::Test {
   // scan, the restore step, then the loop until the queue is empty.
   void StartRun() {
     ResetProcess();
-    plat::SetScriptFailureMode(plat::ScriptFailureMode::Report);
-    lct::RegisterAppResources(nullptr);
-    main_ = lct::test::MakeMainWindow(kMainClass, MainProc);
+    main_ = lct::test::MakeStandInMain(kMainClass, MainProc);
     ASSERT_NE(main_, nullptr);
-    MakeControls();
-    lct::ResetSourceList();  // the three group headers
     lct::OpenProgress(5);
     lct::ScanFolder(kModulesFolder);
     lct::RestoreSavedState(main_);
