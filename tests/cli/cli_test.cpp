@@ -11,6 +11,7 @@
 #include "CliRunner.h"
 #include "platform/core/CodePage.h"
 #include "tests/support/Files.h"
+#include "tests/support/GroupHeaders.h"
 #include "tests/support/TempDevice.h"
 
 namespace cli_test {
@@ -85,9 +86,9 @@ class CliTest : public ::testing::Test {
   fs::path root_;
 };
 
-const std::string kBibleHeader = "-------ПЕРЕВОДЫ БИБЛИИ-------";
-const std::string kOtherHeader = "-------ДРУГИЕ КНИГИ-------";
-const std::string kCommentaryHeader = "-------КОМЕНТАРИИ-------";
+using lct::test::utf8::kBibleHeader;
+using lct::test::utf8::kCommentaryHeader;
+using lct::test::utf8::kOtherHeader;
 
 TEST_F(CliTest, SourcesListsTheSourceListAndTheCount) {
   WriteThreeModules();
