@@ -12,46 +12,13 @@
 
 #include "tests/gui/program/FixtureModules.h"
 #include "tests/gui/program/ProgramDriver.h"
+#include "tests/gui/program/Session.h"
 #include "tests/gui/program/Steps.h"
 
 namespace gui_program {
 namespace {
 
-constexpr int kSkipped = 77;
 constexpr int kDisplaySide = 1280;
-
-struct Session {
-  Tools tools;
-  fs::path temporary;
-  FixtureDevice device;
-  std::unique_ptr<XDisplay> display;
-};
-Session* gSession = nullptr;
-
-class SessionEnvironment : public testing::Environment {
- public:
-  explicit SessionEnvironment(Tools tools) { session_.tools = std::move(tools); }
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-keys-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    session_.temporary = pattern;
-    ASSERT_TRUE(WriteDevice(session_.temporary / "device", session_.device));
-    std::string error;
-    session_.display = XDisplay::Start(session_.tools, kDisplaySide, kDisplaySide,
-                                       session_.temporary / "xvfb.log", error);
-    ASSERT_NE(session_.display, nullptr) << error;
-    gSession = &session_;
-  }
-  void TearDown() override {
-    gSession = nullptr;
-    session_.display.reset();
-    std::error_code ignored;
-    fs::remove_all(session_.temporary, ignored);
-  }
-
- private:
-  Session session_;
-};
 
 bool Contains(const std::string& text, const std::u16string& part) {
   return text.find(Utf8(part)) != std::string::npos;
@@ -244,6 +211,7 @@ int main(int argc, char** argv) {
   }
   fs::create_directories(ScreenshotFolder());
   std::cout << "Screenshots: " << ScreenshotFolder().string() << std::endl;
-  testing::AddGlobalTestEnvironment(new SessionEnvironment(std::move(tools)));
+  testing::AddGlobalTestEnvironment(
+      new SessionEnvironment(std::move(tools), "lectaria-keys", kDisplaySide, kDisplaySide));
   return RUN_ALL_TESTS();
 }
