@@ -10,8 +10,8 @@
 
 #include "CliRunner.h"
 #include "platform/core/CodePage.h"
-#include "tests/support/Files.h"
 #include "tests/support/GroupHeaders.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace cli_test {

@@ -16,7 +16,7 @@
 #include "platform/core/Registry.h"
 #include "platform/ui/Script.h"
 #include "shell/search/SearchOptions.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"
 

@@ -12,7 +12,7 @@
 #include "RobustnessFixture.h"
 #include "app/MainWindow.h"
 #include "platform/ui/Script.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 
 namespace robustness_test {
 namespace {

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 
 extern char** environ;
 
