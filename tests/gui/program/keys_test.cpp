@@ -10,9 +10,9 @@
 #include <iostream>
 #include <memory>
 
+#include "tests/gui/program/DisplaySession.h"
 #include "tests/gui/program/FixtureModules.h"
 #include "tests/gui/program/ProgramDriver.h"
-#include "tests/gui/program/Session.h"
 #include "tests/gui/program/Steps.h"
 
 namespace gui_program {

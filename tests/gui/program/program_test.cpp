@@ -14,9 +14,9 @@
 #include <iostream>
 #include <optional>
 
+#include "tests/gui/program/DisplaySession.h"
 #include "tests/gui/program/FixtureModules.h"
 #include "tests/gui/program/ProgramDriver.h"
-#include "tests/gui/program/Session.h"
 #include "tests/gui/program/Steps.h"
 
 namespace gui_program {

@@ -1,4 +1,4 @@
-#include "tests/gui/program/Session.h"
+#include "tests/gui/program/DisplaySession.h"
 
 #include <utility>
 
