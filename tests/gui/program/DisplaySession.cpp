@@ -1,5 +1,6 @@
 #include "tests/gui/program/DisplaySession.h"
 
+#include <iostream>
 #include <utility>
 
 namespace gui_program {
@@ -27,6 +28,19 @@ void SessionEnvironment::TearDown() {
   gSession = nullptr;
   session_.display.reset();  // the server is stopped before its files go
   temporary_.reset();
+}
+
+int RunInSession(const std::string& what, const std::string& name, int width, int height) {
+  Tools tools = Tools::Find();
+  if (const std::string missing = tools.Missing(); !missing.empty()) {
+    std::cout << "skipped: " << what << " need " << missing
+              << " (scripts/deps.sh installs xvfb, xdotool and imagemagick)" << std::endl;
+    return kSkipped;
+  }
+  fs::create_directories(ScreenshotFolder());
+  std::cout << "Screenshots: " << ScreenshotFolder().string() << std::endl;
+  testing::AddGlobalTestEnvironment(new SessionEnvironment(std::move(tools), name, width, height));
+  return RUN_ALL_TESTS();
 }
 
 }  // namespace gui_program

@@ -43,4 +43,10 @@ class SessionEnvironment : public testing::Environment {
   std::optional<lct::test::TempFolder> temporary_;
 };
 
+// The main of a GUI program test, after InitGoogleTest: every test in one
+// session (a temporary folder named `name`, a display of `width` x
+// `height`), or kSkipped with a message naming `what` when a tool is
+// missing.
+int RunInSession(const std::string& what, const std::string& name, int width, int height);
+
 }  // namespace gui_program

@@ -200,18 +200,9 @@ TEST_F(KeysTest, WithoutScaleTheScreenFitsTheDesktop) {
 int main(int argc, char** argv) {
   using namespace gui_program;
   testing::InitGoogleTest(&argc, argv);
-  Tools tools = Tools::Find();
-  if (const std::string missing = tools.Missing(); !missing.empty()) {
-    std::cout << "skipped: the GUI keys tests need " << missing << std::endl;
-    return kSkipped;
-  }
   if (!lct::test::FindOnPath("xprop")) {
     std::cout << "skipped: the GUI keys tests need xprop (x11-utils)" << std::endl;
     return kSkipped;
   }
-  fs::create_directories(ScreenshotFolder());
-  std::cout << "Screenshots: " << ScreenshotFolder().string() << std::endl;
-  testing::AddGlobalTestEnvironment(
-      new SessionEnvironment(std::move(tools), "lectaria-keys", kDisplaySide, kDisplaySide));
-  return RUN_ALL_TESTS();
+  return RunInSession("the GUI keys tests", "lectaria-keys", kDisplaySide, kDisplaySide);
 }

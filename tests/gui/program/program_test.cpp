@@ -11,7 +11,6 @@
 #include <signal.h>
 #include <stdlib.h>
 
-#include <iostream>
 #include <optional>
 
 #include "tests/gui/program/DisplaySession.h"
@@ -360,15 +359,5 @@ INSTANTIATE_TEST_SUITE_P(Screens, ProgramTest,
 int main(int argc, char** argv) {
   using namespace gui_program;
   testing::InitGoogleTest(&argc, argv);
-  Tools tools = Tools::Find();
-  if (const std::string missing = tools.Missing(); !missing.empty()) {
-    std::cout << "skipped: the GUI program tests need " << missing
-              << " (scripts/deps.sh installs xvfb, xdotool and imagemagick)" << std::endl;
-    return kSkipped;
-  }
-  fs::create_directories(ScreenshotFolder());
-  std::cout << "Screenshots: " << ScreenshotFolder().string() << std::endl;
-  testing::AddGlobalTestEnvironment(
-      new SessionEnvironment(std::move(tools), "lectaria-gui", kDisplayWidth, kDisplayHeight));
-  return RUN_ALL_TESTS();
+  return RunInSession("the GUI program tests", "lectaria-gui", kDisplayWidth, kDisplayHeight);
 }
