@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/core/FaultInjection.h"
@@ -13,8 +12,6 @@
 #include "tests/support/TempDevice.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kValueSets = 10000;
 // Names are reused across the sets, so the file stays the size of a real one
