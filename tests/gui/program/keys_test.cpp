@@ -113,7 +113,8 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
   // The view: a page down, a line, and back to the start.
   ASSERT_TRUE(program.Key("ctrl+Next"));
   ASSERT_TRUE(WaitChapter(second[1][0]));
-  const Record* view = program.State().ControlOfClass("RichInk", kMainTitle);
+  const ScreenState shown = program.State();
+  const Record* view = shown.ControlOfClass("RichInk", kMainTitle);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(program.TapRecord(view));
   ASSERT_TRUE(program.Key("Next"));
@@ -159,7 +160,8 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
 
   // The menu rows name their shortcuts beside the labels.
   ASSERT_TRUE(OpenMenu(program, "Edit"));
-  const Record* find = program.State().Find("row", "text", "Find");
+  const ScreenState menu = program.State();
+  const Record* find = menu.Find("row", "text", "Find");
   ASSERT_NE(find, nullptr);
   EXPECT_EQ(find->Text("shortcut"), "Ctrl+F");
   program.Shot("06-menu-shortcuts");
@@ -185,10 +187,11 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
 // 90% of the desktop: a 480x640 screen on a 1280-line desktop at 1.
 TEST_F(KeysTest, WithoutScaleTheScreenFitsTheDesktop) {
   Start({"fitted-480x640", 480, 640, 0});
-  const Record* screen = program_->State().First("screen");
+  const ScreenState shown = program_->State();
+  const Record* screen = shown.First("screen");
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->Int("scale"), 1);
-  const Record* main = program_->State().Window(kMainTitle);
+  const Record* main = shown.Window(kMainTitle);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->PlaceOf()->w, 480);
   program_->Shot("picked-scale");
