@@ -7,7 +7,7 @@
 
 #include "tests/cli/CliRunner.h"
 #include "tests/support/Cp1251.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/SwordBibles.h"
 #include "tests/support/TempDevice.h"
 

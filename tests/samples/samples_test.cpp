@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/samples/ProgramRun.h"
+#include "tests/support/GroupHeaders.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ using samples_test::TempFolder;
 
 const std::filesystem::path kSamples = LECTARIA_SAMPLES_DIR;
 
-const std::string kBibleHeader = "-------ПЕРЕВОДЫ БИБЛИИ-------";
-const std::string kOtherHeader = "-------ДРУГИЕ КНИГИ-------";
-const std::string kCommentaryHeader = "-------КОМЕНТАРИИ-------";
+using lct::test::utf8::kBibleHeader;
+using lct::test::utf8::kCommentaryHeader;
+using lct::test::utf8::kOtherHeader;
 
 struct Listing {
   // Header text -> the module folders below it (relative to the samples

@@ -7,7 +7,7 @@
 
 #include "tests/search/SearchFixture.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 
 namespace search_test {
 namespace {
