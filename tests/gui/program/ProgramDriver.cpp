@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/Files.h"
@@ -121,7 +122,9 @@ Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& pa
   const std::string size = std::to_string(screen_.width) + "x" + std::to_string(screen_.height);
   std::vector<std::string> argv = {ProgramPath().string(), "--screen", size};
   if (screen_.scale > 0) {  // 0: the program picks its own
-    argv.insert(argv.end(), {"--scale", std::to_string(screen_.scale)});
+    std::ostringstream scale;
+    scale << screen_.scale;  // "2", "1.5"
+    argv.insert(argv.end(), {"--scale", scale.str()});
   }
   argv.push_back(paths_.startFolder.string());
   child_ = Child::Start(argv, setup);

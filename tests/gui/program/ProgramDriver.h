@@ -49,7 +49,7 @@ struct ScreenConfig {
   std::string name;  // prefix of the screenshots
   int width = 240;
   int height = 320;
-  int scale = 2;  // 0: none asked for
+  double scale = 2;  // 0: none asked for
 };
 
 // Where one run keeps its files.

@@ -214,16 +214,17 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
   EXPECT_EQ(*status, 0);
 }
 
-// Without --scale the screen opens at the largest whole scale that fits in
-// 90% of the desktop: a 480x640 screen on a 1280-line desktop at 1.
+// Without --scale the screen opens at the largest step that fits in 90% of
+// the desktop: a 480x640 screen on a 1280-line desktop at 1.5 (2 would be
+// 1280 lines).
 TEST_F(KeysTest, WithoutScaleTheScreenFitsTheDesktop) {
   Start({"fitted-480x640", 480, 640, 0});
   const Record* screen = program_->State().First("screen");
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->Int("scale"), 1);
+  EXPECT_EQ(screen->Text("scale"), "1.5");
   const Record* main = program_->State().Window(kMainTitle);
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->PlaceOf()->w, 480);
+  EXPECT_EQ(main->PlaceOf()->w, 720);
   program_->Shot("picked-scale");
 }
 
