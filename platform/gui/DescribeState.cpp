@@ -175,7 +175,8 @@ std::string DescribeState(Screen& screen, WindowViews& views, const ShownMessage
               .Number("scale", screen.GetScale().Factor())
               .Int("xid",
                    screen.Window().shown() ? static_cast<long long>(fl_xid(&screen.Window())) : 0)
-              .Place("place", {0, 0, screen.Window().w(), screen.Window().h()}));
+              .Place("place", {0, 0, screen.Window().w(), screen.Window().h()})
+              .Place("stage", ScreenPlaceOf(screen.Stage())));
   DescribeBars(screen, out);
   DescribePanel(screen, out);
   DescribePopup(screen, out);

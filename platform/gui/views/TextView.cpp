@@ -125,7 +125,9 @@ class TextView : public View {
     if (model == nullptr) {
       return;
     }
-    ReportLayout(*model);
+    if (!first_) {
+      ReportLayout(*model);  // a fresh display has laid out nothing yet
+    }
     if (!dirty && !first_) {
       return;
     }

@@ -202,6 +202,14 @@ bool Program::Key(const std::string& keys) {
          Xdotool({"key", "--clearmodifiers", keys});
 }
 
+bool Program::Resize(int w, int h) {
+  if (windowId_ == 0) {
+    ADD_FAILURE() << "no screen window to resize";
+    return false;
+  }
+  return Xdotool({"windowsize", std::to_string(windowId_), std::to_string(w), std::to_string(h)});
+}
+
 bool Program::TapRecord(const Record* record, const std::string& key) {
   if (record == nullptr) {
     ADD_FAILURE() << "nothing to tap";
