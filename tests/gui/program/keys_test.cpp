@@ -380,6 +380,27 @@ TEST_F(WindowTest, ZoomKeysStepTheScale) {
   // The screen made anew still takes the keys.
   ASSERT_TRUE(program_->Key("ctrl+Prior"));
   ASSERT_TRUE(WaitChapter(russian.books[1].chapters[0][0]));
+
+  // With the keyboard up and the focus in the search box: the panel comes
+  // back at the new scale, and the zoom keys type nothing into the box.
+  ASSERT_TRUE(ShowPage(*program_, 1));
+  ASSERT_TRUE(OpenKeyboard(*program_));
+  ASSERT_TRUE(TypeOnPanel(*program_, "мост"));
+  for (const char* keys : {"ctrl+plus", "ctrl+minus", "ctrl+0"}) {
+    SCOPED_TRACE(keys);
+    ASSERT_TRUE(program_->Key(keys));
+  }
+  ASSERT_TRUE(program_->Key("ctrl+plus"));
+  ASSERT_TRUE(WaitShown("2", {0, 0, 480, 640}, 480, 640));
+  const ScreenState state = program_->State();
+  const Record* panel = state.First("panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->Flag("shown"));
+  const Record* entry = state.Control(kSearchEntry, kMainTitle);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Text("text"), "мост");
+  EXPECT_TRUE(entry->Flag("focus"));
+  program_->Shot("03-keyboard-at-2");
 }
 
 }  // namespace
