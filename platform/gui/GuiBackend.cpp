@@ -100,7 +100,7 @@ void GuiBackend::OnWindowResized(int w, int h) {
 
 void GuiBackend::ApplyScale() {
   // Not under a message box, whose widgets are on the stage.
-  if (!rescale_ || inMessageBox_) {
+  if (!rescale_ || messageBoxes_ > 0) {
     return;
   }
   rescale_ = false;
@@ -244,9 +244,7 @@ int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text,
                                std::u16string_view caption, UINT flags) {
   PaintNow();
   // The layer records "no caption" as an empty one; both show the default.
-  // Message boxes run inside one another's loops only through the program,
-  // which does not show one from another.
-  inMessageBox_ = true;
+  ++messageBoxes_;
   const int answer = RunMessageBox(
       *screen_, text, caption, !caption.empty(), flags,
       [this](const ShownMessageBox& shown) {
@@ -255,7 +253,7 @@ int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text,
         messageBox_ = nullptr;
       },
       [this] { return closeRequested_; });
-  inMessageBox_ = false;
+  --messageBoxes_;
   pacer_.RequestPaint();  // a scale that waited for the box
   return answer;
 }

@@ -57,9 +57,6 @@ class GuiBackend : public Backend {
   const PumpPacer& Pacer() const { return pacer_; }
   // Brings the screen in step with the windows now and draws it.
   void PaintNow();
-  // Draws the screen at a new scale and sizes the window to it (the desktop
-  // window's zoom keys; also for tests).
-  void Zoom(double scale);
 
   // The test hook (StateDump.h): from now on the dump is written to `path`
   // whenever the program goes idle and it changed, and on SIGUSR1.
@@ -81,7 +78,7 @@ class GuiBackend : public Backend {
   mutable PumpClock::duration holdLead_{};       // how far a hold request ran the clock ahead
   const ShownMessageBox* messageBox_ = nullptr;  // while one is up
   bool iconSet_ = false;
-  bool inMessageBox_ = false;
+  int messageBoxes_ = 0;  // up now, one over another
   bool rescale_ = false;  // wantedScale_ waits for the next paint
   Scale wantedScale_;
   // Last: its requests reach the views, so it goes first.
@@ -95,6 +92,9 @@ class GuiBackend : public Backend {
   void OnHardwareKey(const HardwareKey& key);
   void OnPanel(const PanelInput& input);
   void OnWindowResized(int w, int h);
+  // Draws the screen at a new scale and sizes the window to it (the zoom
+  // keys).
+  void Zoom(double scale);
   // The views made anew at the wanted scale, when one waits.
   void ApplyScale();
   void MakeViews();
