@@ -146,7 +146,8 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
   // The view: a page down, a line, and back to the start.
   ASSERT_TRUE(program.Key("ctrl+Next"));
   ASSERT_TRUE(WaitChapter(second[1][0]));
-  const Record* view = program.State().ControlOfClass("RichInk", kMainTitle);
+  const ScreenState chapter = program.State();  // the records point into it
+  const Record* view = chapter.ControlOfClass("RichInk", kMainTitle);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(program.TapRecord(view));
   ASSERT_TRUE(program.Key("Next"));
@@ -192,7 +193,8 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
 
   // The menu rows name their shortcuts beside the labels.
   ASSERT_TRUE(OpenMenu(program, "Edit"));
-  const Record* find = program.State().Find("row", "text", "Find");
+  const ScreenState menu = program.State();
+  const Record* find = menu.Find("row", "text", "Find");
   ASSERT_NE(find, nullptr);
   EXPECT_EQ(find->Text("shortcut"), "Ctrl+F");
   program.Shot("06-menu-shortcuts");
@@ -219,10 +221,11 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
 // 1280 lines).
 TEST_F(KeysTest, WithoutScaleTheScreenFitsTheDesktop) {
   Start({"fitted-480x640", 480, 640, 0});
-  const Record* screen = program_->State().First("screen");
+  const ScreenState state = program_->State();
+  const Record* screen = state.First("screen");
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->Text("scale"), "1.5");
-  const Record* main = program_->State().Window(kMainTitle);
+  const Record* main = state.Window(kMainTitle);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->PlaceOf()->w, 720);
   program_->Shot("picked-scale");
@@ -283,7 +286,8 @@ class WindowTest : public KeysTest {
     EXPECT_EQ(now.chapter, before.chapter);
   }
   long long ViewFontSize() {
-    const Record* view = program_->State().ControlOfClass("RichInk", kMainTitle);
+    const ScreenState state = program_->State();
+    const Record* view = state.ControlOfClass("RichInk", kMainTitle);
     return view != nullptr ? view->Int("size") : -1;
   }
 };
@@ -350,7 +354,8 @@ TEST_F(WindowTest, ZoomKeysStepTheScale) {
   ASSERT_TRUE(WaitChapter(russian.books[1].chapters[0][0]));
   ASSERT_TRUE(program_->Key("ctrl+Next"));
   ASSERT_TRUE(WaitChapter(russian.books[1].chapters[1][0]));
-  const Record* view = program_->State().ControlOfClass("RichInk", kMainTitle);
+  const ScreenState chapter = program_->State();
+  const Record* view = chapter.ControlOfClass("RichInk", kMainTitle);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(program_->TapRecord(view));
   ASSERT_TRUE(program_->Key("Down"));
