@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
   app.add_option("--screen", screen.size,
                  "Size of the handheld's screen, WIDTHxHEIGHT (default 240x320)");
   app.add_option("--scale", screen.scale,
-                 "Desktop pixels per screen pixel (default: the largest that fits the desktop)");
+                 "Desktop pixels per screen pixel, 0.5 to 8 (default: the largest of\n1, 1.5, 2, "
+                 "2.5, 3 and 4 that fits the desktop)");
   app.add_option("--codepage", codePage, "ANSI code page of the modules (default 1251)");
   app.add_flag("--headless", headless,
                "Run without a display: the program says it needs one and ends");

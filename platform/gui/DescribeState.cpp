@@ -172,10 +172,11 @@ std::string DescribeState(Screen& screen, WindowViews& views, const ShownMessage
   out.Add(DumpLine("screen")
               .Int("width", options.width)
               .Int("height", options.height)
-              .Int("scale", options.scale)
+              .Number("scale", screen.GetScale().Factor())
               .Int("xid",
                    screen.Window().shown() ? static_cast<long long>(fl_xid(&screen.Window())) : 0)
-              .Place("place", {0, 0, screen.Window().w(), screen.Window().h()}));
+              .Place("place", {0, 0, screen.Window().w(), screen.Window().h()})
+              .Place("stage", ScreenPlaceOf(screen.Stage())));
   DescribeBars(screen, out);
   DescribePanel(screen, out);
   DescribePopup(screen, out);

@@ -50,7 +50,7 @@ int FltkFontSize(long logicalHeight, const Scale& scale) {
   const long character =
       logicalHeight < 0 ? -logicalHeight
                         : logicalHeight * kCellToCharacterNumerator / kCellToCharacterDenominator;
-  return scale.ToDesktop(static_cast<int>(character > 0 ? character : 1));
+  return scale.FontSize(static_cast<int>(character > 0 ? character : 1));
 }
 
 void FontBook::ListFaces() {

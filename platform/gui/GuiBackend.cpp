@@ -58,19 +58,60 @@ GuiBackend::GuiBackend(const ScreenOptions& options, PumpTiming timing)
       fonts_(screen_->GetScale()),
       pacer_(std::move(timing)) {
   Fl::visible_focus(0);  // the handheld shows no focus rectangles
-  context_ = std::make_unique<ViewContext>(ViewContext{screen_->GetScale(), fonts_, actions_,
-                                                       screen_->Popups(), screen_->PopupBounds()});
-  views_ = std::make_unique<WindowViews>(*screen_, *context_);
+  MakeViews();
   SetScreenSize(options.width, options.height);
   screen_->Window().OnKey([this](const HardwareKey& key) { OnHardwareKey(key); });
-  screen_->Panel().SetListener([this](const PanelInput& input) { OnPanel(input); });
   screen_->Window().OnClose([this] { RequestClose(); });
+  screen_->Window().OnResize([this](int w, int h) { OnWindowResized(w, h); });
   SetClipboardListener([](std::u16string_view text) {
     const std::string utf8 = ToUtf8(text);
     Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 1);  // the clipboard
     Fl::copy(utf8.c_str(), static_cast<int>(utf8.size()), 0);  // and the selection
   });
   screen_->Show();
+}
+
+void GuiBackend::MakeViews() {
+  context_ = std::make_unique<ViewContext>(ViewContext{screen_->GetScale(), fonts_, actions_,
+                                                       screen_->Popups(), screen_->PopupBounds()});
+  views_ = std::make_unique<WindowViews>(*screen_, *context_);
+  screen_->Panel().SetListener([this](const PanelInput& input) { OnPanel(input); });
+}
+
+void GuiBackend::Zoom(double scale) {
+  const Scale zoomed(scale);
+  rescale_ = true;
+  wantedScale_ = zoomed;
+  pacer_.RequestPaint();
+  const ScreenOptions& options = screen_->Options();
+  screen_->Window().size(zoomed.ToDesktop(options.width), zoomed.ToDesktop(options.height));
+}
+
+void GuiBackend::OnWindowResized(int w, int h) {
+  // A size the wanted scale gives keeps that scale (a zoom's own resize);
+  // any other fits the screen in, proportions kept.
+  const ScreenOptions& options = screen_->Options();
+  const Scale target = rescale_ ? wantedScale_ : screen_->GetScale();
+  const bool exact = w == target.ToDesktop(options.width) && h == target.ToDesktop(options.height);
+  wantedScale_ = exact ? target : screen_->FittingWindow(w, h);
+  rescale_ = true;
+  pacer_.RequestPaint();
+}
+
+void GuiBackend::ApplyScale() {
+  // Not under a message box, whose widgets are on the stage.
+  if (!rescale_ || messageBoxes_ > 0) {
+    return;
+  }
+  rescale_ = false;
+  if (wantedScale_ == screen_->GetScale()) {
+    screen_->Centre();
+    return;
+  }
+  views_.reset();
+  screen_->SetScale(wantedScale_);
+  fonts_ = FontBook(screen_->GetScale());
+  MakeViews();
 }
 
 GuiBackend::~GuiBackend() {
@@ -99,6 +140,7 @@ void GuiBackend::RunActions() {
 }
 
 void GuiBackend::PaintNow() {
+  ApplyScale();
   views_->Sync();
   Fl::flush();
 }
@@ -202,13 +244,18 @@ int GuiBackend::ShowMessageBox(HWND /*owner*/, std::u16string_view text,
                                std::u16string_view caption, UINT flags) {
   PaintNow();
   // The layer records "no caption" as an empty one; both show the default.
-  return RunMessageBox(*screen_, text, caption, !caption.empty(), flags,
-                       [this](const ShownMessageBox& shown) {
-                         messageBox_ = &shown;
-                         WriteStateDump();
-                         messageBox_ = nullptr;
-                       },
-                       [this] { return closeRequested_; });
+  ++messageBoxes_;
+  const int answer = RunMessageBox(
+      *screen_, text, caption, !caption.empty(), flags,
+      [this](const ShownMessageBox& shown) {
+        messageBox_ = &shown;
+        WriteStateDump();
+        messageBox_ = nullptr;
+      },
+      [this] { return closeRequested_; });
+  --messageBoxes_;
+  pacer_.RequestPaint();  // a scale that waited for the box
+  return answer;
 }
 
 bool GuiBackend::ShellExecute(const ShellRequest& request) {
@@ -243,9 +290,38 @@ void GuiBackend::OnPanel(const PanelInput& input) {
   }
 }
 
+bool GuiBackend::OnZoomKey(const HardwareKey& key) {
+  // Ctrl+Plus (or Ctrl+=, the same key unshifted), Ctrl+Minus and Ctrl+0,
+  // on the main keys or the keypad; the window's, never the program's.
+  if ((key.state & FL_CTRL) == 0 || (key.state & (FL_ALT | FL_META)) != 0) {
+    return false;
+  }
+  const double current = rescale_ ? wantedScale_.Factor() : screen_->GetScale().Factor();
+  switch (key.key) {
+    case '=':
+    case '+':
+    case FL_KP + '+':
+      Zoom(NextScaleStep(current));
+      return true;
+    case '-':
+    case FL_KP + '-':
+      Zoom(PreviousScaleStep(current));
+      return true;
+    case '0':
+    case FL_KP + '0':
+      Zoom(screen_->Options().scale);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void GuiBackend::OnHardwareKey(const HardwareKey& key) {
   if (key.key == 0) {  // pasted text
     TypeIntoFocus(key.text);
+    return;
+  }
+  if (OnZoomKey(key)) {
     return;
   }
   const PlatformKey pressed = MapFltkKey(key.key, key.state, key.text);

@@ -78,6 +78,9 @@ class GuiBackend : public Backend {
   mutable PumpClock::duration holdLead_{};       // how far a hold request ran the clock ahead
   const ShownMessageBox* messageBox_ = nullptr;  // while one is up
   bool iconSet_ = false;
+  int messageBoxes_ = 0;  // up now, one over another
+  bool rescale_ = false;  // wantedScale_ waits for the next paint
+  Scale wantedScale_;
   // Last: its requests reach the views, so it goes first.
   CloseSignals closeSignals_{[this] { RequestClose(); }};
 
@@ -88,6 +91,14 @@ class GuiBackend : public Backend {
   void TypeIntoFocus(std::u16string_view text);
   void OnHardwareKey(const HardwareKey& key);
   void OnPanel(const PanelInput& input);
+  void OnWindowResized(int w, int h);
+  // Draws the screen at a new scale and sizes the window to it (the zoom
+  // keys).
+  void Zoom(double scale);
+  // The views made anew at the wanted scale, when one waits.
+  void ApplyScale();
+  void MakeViews();
+  bool OnZoomKey(const HardwareKey& key);
 };
 
 }  // namespace plat::gui

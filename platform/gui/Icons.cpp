@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/gui/ScreenGeometry.h"
+
 namespace plat::gui {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr unsigned char kOpaque = 0xFF;
 
 }  // namespace
 
-Fl_RGB_Image* ImageListImages::Get(HIMAGELIST list, int index, int scale) {
+Fl_RGB_Image* ImageListImages::Get(HIMAGELIST list, int index, double scale) {
   if (list == nullptr || index < 0) {
     return nullptr;
   }
@@ -26,15 +28,15 @@ Fl_RGB_Image* ImageListImages::Get(HIMAGELIST list, int index, int scale) {
   return &slot->Image();
 }
 
-std::vector<unsigned char> ScaledRgba(const IconImage& picture, int scale) {
-  const int factor = std::max(1, scale);
-  const int width = std::max(0, picture.width) * factor;
-  const int height = std::max(0, picture.height) * factor;
+std::vector<unsigned char> ScaledRgba(const IconImage& picture, double scale) {
+  const Scale factor(scale);
+  const int width = factor.ToDesktop(std::max(0, picture.width));
+  const int height = factor.ToDesktop(std::max(0, picture.height));
   std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * kRgbaChannels, 0);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const std::size_t source = static_cast<std::size_t>(y / factor) * picture.width +
-                                 static_cast<std::size_t>(x / factor);
+      const std::size_t source = static_cast<std::size_t>(factor.ToLogical(y)) * picture.width +
+                                 static_cast<std::size_t>(factor.ToLogical(x));
       if (source >= picture.pixels.size()) {
         continue;  // a short picture stays transparent where it has no pixels
       }
@@ -53,16 +55,17 @@ std::vector<unsigned char> ScaledRgba(const IconImage& picture, int scale) {
   return rgba;
 }
 
-PlatformImage::PlatformImage(const IconImage& picture, int scale)
+PlatformImage::PlatformImage(const IconImage& picture, double scale)
     : pixels_(ScaledRgba(picture, scale)) {
-  const int factor = std::max(1, scale);
-  image_ = std::make_unique<Fl_RGB_Image>(pixels_.data(), std::max(0, picture.width) * factor,
-                                          std::max(0, picture.height) * factor, kRgbaChannels);
+  const Scale factor(scale);
+  image_ =
+      std::make_unique<Fl_RGB_Image>(pixels_.data(), factor.ToDesktop(std::max(0, picture.width)),
+                                     factor.ToDesktop(std::max(0, picture.height)), kRgbaChannels);
 }
 
-std::vector<unsigned char> ExpanderRgba(int scale, bool plus) {
-  const int factor = std::max(1, scale);
-  const int side = kExpanderSide * factor;
+std::vector<unsigned char> ExpanderRgba(double scale, bool plus) {
+  const Scale factor(scale);
+  const int side = factor.ToDesktop(kExpanderSide);
   std::vector<unsigned char> rgba(static_cast<std::size_t>(side) * side * kRgbaChannels, 0);
   auto put = [&](int x, int y, unsigned char grey) {
     unsigned char* out = &rgba[(static_cast<std::size_t>(y) * side + x) * kRgbaChannels];
@@ -78,8 +81,8 @@ std::vector<unsigned char> ExpanderRgba(int scale, bool plus) {
   constexpr int kInset = 2;
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      const int lx = x / factor;
-      const int ly = y / factor;
+      const int lx = factor.ToLogical(x);
+      const int ly = factor.ToLogical(y);
       const bool frame = lx == 0 || ly == 0 || lx == kExpanderSide - 1 || ly == kExpanderSide - 1;
       const bool across = ly == kMiddle && lx >= kInset && lx < kExpanderSide - kInset;
       const bool down = plus && lx == kMiddle && ly >= kInset && ly < kExpanderSide - kInset;
@@ -89,8 +92,8 @@ std::vector<unsigned char> ExpanderRgba(int scale, bool plus) {
   return rgba;
 }
 
-ExpanderImage::ExpanderImage(int scale, bool plus) : pixels_(ExpanderRgba(scale, plus)) {
-  const int side = kExpanderSide * std::max(1, scale);
+ExpanderImage::ExpanderImage(double scale, bool plus) : pixels_(ExpanderRgba(scale, plus)) {
+  const int side = Scale(scale).ToDesktop(kExpanderSide);
   image_ = std::make_unique<Fl_RGB_Image>(pixels_.data(), side, side, kRgbaChannels);
 }
 

@@ -1,6 +1,8 @@
 // The platform's 16-colour pictures (icons, image lists) as FLTK images,
-// enlarged by the scale with square pixels, transparent where the picture
-// says so.
+// drawn afresh at the scale pixel by pixel: each picture pixel becomes the
+// desktop pixels the scale gives it (Scale::ToDesktop), so a picture at 1.5
+// is crisp, its pixels one or two desktop pixels wide, never smoothed.
+// Transparent where the picture says so.
 #pragma once
 
 #include <FL/Fl_RGB_Image.H>
@@ -17,7 +19,7 @@ namespace plat::gui {
 
 class PlatformImage {
  public:
-  PlatformImage(const IconImage& picture, int scale);
+  PlatformImage(const IconImage& picture, double scale);
   Fl_RGB_Image& Image() { return *image_; }
   int Width() const { return image_->w(); }
   int Height() const { return image_->h(); }
@@ -28,31 +30,31 @@ class PlatformImage {
 };
 
 // The pictures of image lists as images, each made once, at the first
-// scale asked for (the scale does not change while the program runs).
+// scale asked for (the views that hold them are made anew at a new scale).
 class ImageListImages {
  public:
   // None for no list, a negative index or an index the list does not hold.
-  Fl_RGB_Image* Get(HIMAGELIST list, int index, int scale);
+  Fl_RGB_Image* Get(HIMAGELIST list, int index, double scale);
 
  private:
   std::map<std::pair<HIMAGELIST, int>, std::unique_ptr<PlatformImage>> images_;
 };
 
 // RGBA bytes of a picture at a scale; exposed for tests.
-std::vector<unsigned char> ScaledRgba(const IconImage& picture, int scale);
+std::vector<unsigned char> ScaledRgba(const IconImage& picture, double scale);
 
 // The tree's expand and collapse buttons, "+" or "-" in a small box, drawn
 // at the scale (FLTK's own are fixed 11-pixel pictures, tiny at scale 3).
 inline constexpr int kExpanderSide = 9;  // logical pixels
 class ExpanderImage {
  public:
-  ExpanderImage(int scale, bool plus);
+  ExpanderImage(double scale, bool plus);
   Fl_RGB_Image& Image() { return *image_; }
 
  private:
   std::vector<unsigned char> pixels_;
   std::unique_ptr<Fl_RGB_Image> image_;
 };
-std::vector<unsigned char> ExpanderRgba(int scale, bool plus);
+std::vector<unsigned char> ExpanderRgba(double scale, bool plus);
 
 }  // namespace plat::gui

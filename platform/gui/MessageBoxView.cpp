@@ -10,6 +10,7 @@
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
 #include "platform/gui/Palette.h"
+#include "platform/gui/StateDump.h"
 #include "platform/ui/Messages.h"
 
 namespace plat::gui {
@@ -97,7 +98,7 @@ int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view 
   Fl_Group::current(nullptr);
   const Box desktop = scale.ToDesktop(place);
   MessageWindow& box =
-      AddChild<MessageWindow>(screen.Window(), desktop.x, desktop.y, desktop.w, desktop.h);
+      AddChild<MessageWindow>(screen.Stage(), desktop.x, desktop.y, desktop.w, desktop.h);
   box.color(FL_WHITE);
   box.SetFramed(true);
   auto& title = AddChild<Fl_Box>(box, 0, 0, desktop.w, scale.ToDesktop(kCaptionHeight));
@@ -136,10 +137,8 @@ int RunMessageBox(Screen& screen, std::u16string_view text, std::u16string_view 
     Fl::check();
     box.done = true;
   }
-  const ShownMessageBox shown{shownCaption,
-                              std::u16string(text),
-                              desktop,
-                              {desktop.x + ok.x(), desktop.y + ok.y(), ok.w(), ok.h()}};
+  const ShownMessageBox shown{shownCaption, std::u16string(text), ScreenPlaceOf(box),
+                              ScreenPlaceOf(ok)};
   while (!box.done && screen.Window().shown() && !(closing && closing())) {
     if (whileShown) {
       whileShown(shown);

@@ -14,7 +14,10 @@ namespace {
 
 constexpr double kSlideStepSeconds = 1.0 / 60;
 constexpr int kSlideSteps = 8;
-constexpr Fl_Color kDeskColor = FL_WHITE;
+constexpr Fl_Color kScreenColor = FL_WHITE;
+// The margin round the screen when the window's proportions are not the
+// screen's: plain, a little darker than the screen, so its edge shows.
+constexpr unsigned char kMarginGrey = 0xC0;
 
 }  // namespace
 
@@ -42,6 +45,15 @@ void ProgramWindow::draw() {
 
 ScreenWindow::ScreenWindow(int w, int h) : Fl_Double_Window(w, h, kScreenWindowTitle) {
   xclass(kScreenWindowClass);
+  resizable(nullptr);  // the stage is placed and scaled by the screen, not stretched
+}
+
+void ScreenWindow::resize(int x, int y, int w, int h) {
+  const bool sized = w != this->w() || h != this->h();
+  Fl_Double_Window::resize(x, y, w, h);
+  if (sized && onResize_) {
+    onResize_(w, h);
+  }
 }
 
 void ScreenWindow::OnClose(std::function<void()> listener) {
@@ -86,23 +98,73 @@ Screen::Screen(const ScreenOptions& options)
   window_ = std::make_unique<ScreenWindow>(scale_.ToDesktop(options.width),
                                            scale_.ToDesktop(options.height));
   window_->end();
-  window_->color(kDeskColor);
-  const Box top = ToDesktop(layout_.topBar);
-  const Box menu = ToDesktop(layout_.menuBar);
-  const Box panel = ToDesktop(layout_.panel);
-  top_ = &AddChild<TopBar>(*window_, top.x, top.y, top.w, top.h, scale_);
-  menu_ = &AddChild<MenuBar>(*window_, menu.x, menu.y, menu.w, menu.h, scale_);
-  panelWindow_ = &AddChild<Fl_Double_Window>(*window_, panel.x, panel.y, panel.w, panel.h);
-  panelWindow_->end();
-  panel_ = &AddChild<InputPanel>(*panelWindow_, 0, 0, panel.w, panel.h, scale_);
-  panelWindow_->hide();
-  popups_ = std::make_unique<PopupHost>(*window_, scale_);
-  menu_->OnPanelButton([this] { ShowPanel(!panelShown_); });
+  window_->color(fl_rgb_color(kMarginGrey));
+  // Resizable from the smallest scale up, as large as the desktop allows.
+  const Scale smallest(kMinScale);
+  window_->size_range(smallest.ToDesktop(options.width), smallest.ToDesktop(options.height));
+  Build();
 }
 
 Screen::~Screen() {
   Fl::remove_timeout(SlideStep, this);
   popups_.reset();  // before the window that holds the popup
+  window_.reset();
+  Fl::do_widget_deletion();  // an old stage, when the scale changed since the last wait
+}
+
+Box Screen::StagePlace() const {
+  const int w = scale_.ToDesktop(options_.width);
+  const int h = scale_.ToDesktop(options_.height);
+  return {std::max(0, (window_->w() - w) / 2), std::max(0, (window_->h() - h) / 2), w, h};
+}
+
+void Screen::Build() {
+  const Box stage = StagePlace();
+  stage_ = &AddChild<ProgramWindow>(*window_, stage.x, stage.y, stage.w, stage.h);
+  stage_->end();
+  stage_->color(kScreenColor);
+  const Box top = ToDesktop(layout_.topBar);
+  const Box menu = ToDesktop(layout_.menuBar);
+  const Box panel = ToDesktop(layout_.panel);
+  top_ = &AddChild<TopBar>(*stage_, top.x, top.y, top.w, top.h, scale_);
+  menu_ = &AddChild<MenuBar>(*stage_, menu.x, menu.y, menu.w, menu.h, scale_);
+  panelWindow_ = &AddChild<Fl_Double_Window>(*stage_, panel.x, panel.y, panel.w, panel.h);
+  panelWindow_->end();
+  panel_ = &AddChild<InputPanel>(*panelWindow_, 0, 0, panel.w, panel.h, scale_);
+  panelWindow_->hide();
+  popups_ = std::make_unique<PopupHost>(*stage_, scale_);
+  menu_->OnPanelButton([this] { ShowPanel(!panelShown_); });
+}
+
+void Screen::SetScale(const Scale& scale) {
+  const bool latin = panel_->Latin();
+  const bool panelShown = panelShown_;
+  Fl::remove_timeout(SlideStep, this);
+  popups_.reset();
+  RemoveChild(*stage_);
+  scale_ = scale;
+  panelShown_ = false;
+  sliding_ = false;
+  Build();
+  panel_->UseLatin(latin);
+  if (window_->shown()) {
+    stage_->show();
+  }
+  ShowPanel(panelShown, false);
+}
+
+Scale Screen::FittingWindow(int w, int h) const {
+  const double across = static_cast<double>(w) / options_.width;
+  const double down = static_cast<double>(h) / options_.height;
+  return Scale(std::min(across, down));
+}
+
+void Screen::Centre() {
+  const Box stage = StagePlace();
+  if (stage.x != stage_->x() || stage.y != stage_->y()) {
+    stage_->position(stage.x, stage.y);
+    window_->redraw();
+  }
 }
 
 void Screen::Show() {
@@ -168,10 +230,10 @@ void Screen::SlideStep(void* data) {
 
 ProgramWindow& Screen::AddWindow(const Box& logical) {
   const Box place = ToDesktop(logical);
-  ProgramWindow& window = AddChild<ProgramWindow>(*window_, place.x, place.y, place.w, place.h);
+  ProgramWindow& window = AddChild<ProgramWindow>(*stage_, place.x, place.y, place.w, place.h);
   window.end();
   // Before the panel and the popups, so they stay on top in the group too.
-  window_->insert(window, window_->find(panelWindow_));
+  stage_->insert(window, stage_->find(panelWindow_));
   return window;
 }
 

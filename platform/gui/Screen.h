@@ -1,9 +1,11 @@
 // The desktop window that stands for the handheld's screen.
 //
-// It holds the top bar, the menu bar, the windows of the program (each a
-// child window, so that one painting cannot show through another), the input
-// panel and the popups, stacked in that order. Sizes are given in logical
-// pixels and drawn at the scale.
+// The screen is a child window (the stage) in the middle of the desktop
+// window, the room around it a plain margin. The stage holds the top bar,
+// the menu bar, the windows of the program (each a child window, so that one
+// painting cannot show through another), the input panel and the popups,
+// stacked in that order. Sizes are given in logical pixels and drawn at the
+// scale; a new scale makes the stage and all it holds anew at that scale.
 #pragma once
 
 #include <FL/Fl_Double_Window.H>
@@ -37,6 +39,10 @@ class ScreenWindow : public Fl_Double_Window {
   ScreenWindow(int w, int h);
   void OnKey(std::function<void(const HardwareKey&)> listener) { onKey_ = std::move(listener); }
   void OnClose(std::function<void()> listener);
+  // The window's new size, after the person (or the program) resized it.
+  void OnResize(std::function<void(int w, int h)> listener) { onResize_ = std::move(listener); }
+
+  void resize(int x, int y, int w, int h) override;
 
  protected:
   int handle(int event) override;
@@ -44,6 +50,7 @@ class ScreenWindow : public Fl_Double_Window {
  private:
   std::function<void(const HardwareKey&)> onKey_;
   std::function<void()> onClose_;
+  std::function<void(int, int)> onResize_;
 };
 
 // A window of the program inside the screen. Keys are not FLTK's to act on
@@ -71,6 +78,8 @@ class Screen {
   Screen& operator=(const Screen&) = delete;
 
   ScreenWindow& Window() { return *window_; }
+  // The screen itself, where its windows go (in the window's middle).
+  Fl_Window& Stage() { return *stage_; }
   const Scale& GetScale() const { return scale_; }
   const ScreenOptions& Options() const { return options_; }
   const ScreenLayout& Layout() const { return layout_; }  // logical pixels
@@ -100,12 +109,23 @@ class Screen {
 
   void Show();
 
+  // Draws the screen at `scale` from now on: the stage, the bars, the panel
+  // and the popups are made anew (the program's windows go with the old
+  // stage; their views are made anew by the caller). The window keeps its
+  // size.
+  void SetScale(const Scale& scale);
+  // The scale at which the screen fits the window, proportions kept.
+  Scale FittingWindow(int w, int h) const;
+  // Puts the stage back in the middle of the window, after a resize.
+  void Centre();
+
  private:
   ScreenOptions options_;
   Scale scale_;
   ScreenLayout layout_;
   std::unique_ptr<ScreenWindow> window_;
-  TopBar* top_ = nullptr;  // the widgets below are owned by window_
+  ProgramWindow* stage_ = nullptr;  // owned by window_, the widgets below by stage_
+  TopBar* top_ = nullptr;
   MenuBar* menu_ = nullptr;
   Fl_Double_Window* panelWindow_ = nullptr;
   InputPanel* panel_ = nullptr;
@@ -116,6 +136,8 @@ class Screen {
 
   static void SlideStep(void* data);
   void PlacePanel(int desktopY);
+  void Build();
+  Box StagePlace() const;  // in the window's pixels
 };
 
 }  // namespace plat::gui

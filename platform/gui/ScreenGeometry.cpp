@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 namespace plat::gui {
 
@@ -34,7 +35,36 @@ bool TakeValue(const std::vector<std::string>& args, std::size_t& i, std::string
   return false;
 }
 
+// The nearest whole number, halves upwards, the same on both sides of zero
+// so that edges map alike everywhere.
+int RoundHalfUp(double value) {
+  return static_cast<int>(std::floor(value + 0.5));
+}
+
+// Steps and scales are compared with room for a decimal's inexactness.
+constexpr double kScaleTolerance = 1e-9;
+
 }  // namespace
+
+const char* const kScaleProblem = "--scale wants a number from 0.5 to 8 (e.g. 1.5)";
+
+bool ParseScale(std::string_view text, double& scale) {
+  // Digits with at most one point between or after them: no sign, no
+  // exponent, no "inf" or "nan".
+  if (text.empty() || text.front() == '.' ||
+      text.find_first_not_of("0123456789.") != std::string_view::npos ||
+      std::count(text.begin(), text.end(), '.') > 1) {
+    return false;
+  }
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < kMinScale ||
+      value > kMaxScale) {
+    return false;
+  }
+  scale = value;
+  return true;
+}
 
 bool ParseScreenSize(std::string_view text, int& width, int& height) {
   const std::size_t x = text.find_first_of("xX");
@@ -63,11 +93,8 @@ ParsedOptions ParseScreenOptions(const std::vector<std::string>& args) {
                        " to " + std::to_string(kMaxScreenSide) + " (e.g. 240x320)";
       }
     } else if (TakeValue(args, i, "--scale", value, missing)) {
-      int scale = 0;
-      if (missing || !ParseInt(value, scale) || scale < 1 || scale > kMaxScale) {
-        parsed.error = "--scale wants a whole number from 1 to " + std::to_string(kMaxScale);
-      } else {
-        parsed.options.scale = scale;
+      if (missing || !ParseScale(value, parsed.options.scale)) {
+        parsed.error = kScaleProblem;
       }
     } else {
       parsed.rest.push_back(args[i]);
@@ -76,12 +103,33 @@ ParsedOptions ParseScreenOptions(const std::vector<std::string>& args) {
   return parsed;
 }
 
+Scale::Scale(double factor)
+    : factor_(std::isfinite(factor) ? std::clamp(factor, kMinScale, kMaxScale) : kDefaultScale) {}
+
+int Scale::ToDesktop(int logical) const {
+  return RoundHalfUp(logical * factor_);
+}
+
 Box Scale::ToDesktop(const Box& logical) const {
-  return {ToDesktop(logical.x), ToDesktop(logical.y), ToDesktop(logical.w), ToDesktop(logical.h)};
+  const int x = ToDesktop(logical.x);
+  const int y = ToDesktop(logical.y);
+  return {x, y, ToDesktop(logical.x + logical.w) - x, ToDesktop(logical.y + logical.h) - y};
 }
 
 int Scale::ToLogical(int desktop) const {
-  return desktop >= 0 ? desktop / factor_ : -((-desktop + factor_ - 1) / factor_);
+  // Pixel L covers [round(L * f), round((L + 1) * f)).
+  return static_cast<int>(std::ceil((desktop + 0.5) / factor_)) - 1;
+}
+
+int Scale::ToLogicalCeil(int desktop) const {
+  int logical = static_cast<int>(std::ceil(desktop / factor_));
+  while (logical > 0 && ToDesktop(logical - 1) >= desktop) --logical;
+  while (ToDesktop(logical) < desktop) ++logical;
+  return logical;
+}
+
+int Scale::Thickness(int logical) const {
+  return logical > 0 ? std::max(1, ToDesktop(logical)) : ToDesktop(logical);
 }
 
 int PanelHeight(int width, int height) {
@@ -120,16 +168,31 @@ Box PlacePopup(const Box& anchor, const Box& bounds, int width, int wantedHeight
   return placed;
 }
 
-int FittingScale(int width, int height, const Box& workArea) {
-  int picked = kScaleSteps[0];
-  for (const int step : kScaleSteps) {
-    const bool fits = static_cast<long long>(width) * step * 100 <=
+double FittingScale(int width, int height, const Box& workArea) {
+  double picked = kScaleSteps[0];
+  for (const double step : kScaleSteps) {
+    const Scale scale(step);
+    const bool fits = static_cast<long long>(scale.ToDesktop(width)) * 100 <=
                           static_cast<long long>(workArea.w) * kWorkAreaPercent &&
-                      static_cast<long long>(height) * step * 100 <=
+                      static_cast<long long>(scale.ToDesktop(height)) * 100 <=
                           static_cast<long long>(workArea.h) * kWorkAreaPercent;
     if (fits) picked = step;
   }
   return picked;
+}
+
+double NextScaleStep(double scale) {
+  for (const double step : kScaleSteps) {
+    if (step > scale + kScaleTolerance) return step;
+  }
+  return std::max(scale, kScaleSteps[std::size(kScaleSteps) - 1]);
+}
+
+double PreviousScaleStep(double scale) {
+  for (auto step = std::rbegin(kScaleSteps); step != std::rend(kScaleSteps); ++step) {
+    if (*step < scale - kScaleTolerance) return *step;
+  }
+  return std::min(scale, kScaleSteps[0]);
 }
 
 }  // namespace plat::gui

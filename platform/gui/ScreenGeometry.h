@@ -15,10 +15,11 @@ namespace plat::gui {
 
 inline constexpr int kDefaultScreenWidth = 240;
 inline constexpr int kDefaultScreenHeight = 320;
-inline constexpr int kDefaultScale = 2;
+inline constexpr double kDefaultScale = 2;
 inline constexpr int kMinScreenSide = 160;
 inline constexpr int kMaxScreenSide = 2048;
-inline constexpr int kMaxScale = 6;
+inline constexpr double kMinScale = 0.5;
+inline constexpr double kMaxScale = 8;
 
 // The handheld's bars, in logical pixels, as the platform places windows.
 inline constexpr int kTopBarHeight = kShellTopBarHeight;
@@ -36,7 +37,7 @@ inline constexpr int kPanelHeightDivisor = 3;
 struct ScreenOptions {
   int width = kDefaultScreenWidth;
   int height = kDefaultScreenHeight;
-  int scale = kDefaultScale;
+  double scale = kDefaultScale;
 };
 
 // "--screen WxH" and "--scale N" (also "--screen=WxH", "--scale=N") are taken
@@ -48,14 +49,21 @@ struct ParsedOptions {
 };
 ParsedOptions ParseScreenOptions(const std::vector<std::string>& args);
 bool ParseScreenSize(std::string_view text, int& width, int& height);
+// A decimal number from kMinScale to kMaxScale ("1.5", "2"); nothing else.
+bool ParseScale(std::string_view text, double& scale);
+extern const char* const kScaleProblem;  // what a refused --scale is told
 
 // The scale a screen opens at when none is asked for: the largest of the
 // steps below whose window fits in 90% of the desktop's work area (desktop
 // pixels), the smallest step when none fits.
-inline constexpr int kScaleSteps[] = {1, 2, 3, 4};
+inline constexpr double kScaleSteps[] = {1, 1.5, 2, 2.5, 3, 4};
 inline constexpr int kWorkAreaPercent = 90;
 struct Box;
-int FittingScale(int width, int height, const Box& workArea);
+double FittingScale(int width, int height, const Box& workArea);
+// The step after or before `scale` (Ctrl+Plus, Ctrl+Minus); the last or the
+// first step stays where it is.
+double NextScaleStep(double scale);
+double PreviousScaleStep(double scale);
 
 // A rectangle in whichever unit the caller says.
 struct Box {
@@ -71,21 +79,31 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
+// Logical pixels to desktop pixels at a decimal factor. A logical pixel
+// covers the desktop pixels from the rounded place of its left (top) edge to
+// the rounded place of the next one, so scaled boxes side by side neither
+// overlap nor leave a gap, and each logical pixel is one or the other of two
+// neighbouring whole widths.
 class Scale {
  public:
-  explicit Scale(int factor = kDefaultScale) : factor_(factor < 1 ? 1 : factor) {}
-  int Factor() const { return factor_; }
-  int ToDesktop(int logical) const { return logical * factor_; }
+  explicit Scale(double factor = kDefaultScale);
+  double Factor() const { return factor_; }
+  int ToDesktop(int logical) const;
   Box ToDesktop(const Box& logical) const;
-  // Rounds towards minus infinity, so a click anywhere on a scaled pixel
-  // lands on that logical pixel.
+  // The logical pixel a desktop pixel lies on (so a click anywhere on a
+  // scaled pixel lands on that logical pixel).
   int ToLogical(int desktop) const;
-  int FontSize(int logicalSize) const { return ToDesktop(logicalSize); }
+  // The fewest logical pixels that cover `desktop` pixels.
+  int ToLogicalCeil(int desktop) const;
+  // A length that is never less than one desktop pixel (lines, font sizes).
+  int Thickness(int logical) const;
+  int FontSize(int logicalSize) const { return Thickness(logicalSize); }
   int UiFontSize() const { return FontSize(kUiFontSize); }
   int ScrollbarWidth() const { return ToDesktop(kScrollbarWidth); }
+  bool operator==(const Scale&) const = default;
 
  private:
-  int factor_;
+  double factor_;
 };
 
 // Where the parts of the screen are, in logical pixels.

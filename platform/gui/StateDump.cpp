@@ -40,6 +40,18 @@ DumpLine& DumpLine::Int(std::string_view key, long long value) {
   return *this;
 }
 
+DumpLine& DumpLine::Number(std::string_view key, double value) {
+  Key(key);
+  constexpr int kDecimalsCapacity = 32;
+  char digits[kDecimalsCapacity];
+  std::snprintf(digits, sizeof digits, "%.3f", value);
+  std::string text(digits);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  text_ += text;
+  return *this;
+}
+
 DumpLine& DumpLine::Text(std::string_view key, std::u16string_view text) {
   return Utf8(key, ToUtf8(text));
 }

@@ -28,6 +28,9 @@ class DumpLine {
  public:
   explicit DumpLine(std::string_view kind) : text_(kind) {}
   DumpLine& Int(std::string_view key, long long value);
+  // A decimal with as few digits as it needs, up to three after the point
+  // ("2", "1.5", "1.25").
+  DumpLine& Number(std::string_view key, double value);
   DumpLine& Flag(std::string_view key, bool value) { return Int(key, value ? 1 : 0); }
   DumpLine& Text(std::string_view key, std::u16string_view text);
   DumpLine& Utf8(std::string_view key, std::string_view text);

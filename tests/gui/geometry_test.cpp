@@ -13,7 +13,7 @@ struct OptionsCase {
   std::vector<std::string> args;
   int width;
   int height;
-  int scale;
+  double scale;
   std::vector<std::string> rest;
   bool error;
 };
@@ -49,9 +49,21 @@ INSTANTIATE_TEST_SUITE_P(
         OptionsCase{{"--screen", "240"}, 0, 0, 0, {}, true},
         OptionsCase{{"--screen", "240x32"}, 0, 0, 0, {}, true},
         OptionsCase{{"--screen", "240x320x2"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "2.5"}, 240, 320, 2.5, {}, false},
+        OptionsCase{{"--scale=0.5"}, 240, 320, 0.5, {}, false},
+        OptionsCase{{"--scale", "8"}, 240, 320, 8, {}, false},
+        OptionsCase{{"--scale", "7."}, 240, 320, 7, {}, false},
         OptionsCase{{"--scale", "0"}, 0, 0, 0, {}, true},
-        OptionsCase{{"--scale", "2.5"}, 0, 0, 0, {}, true},
-        OptionsCase{{"--scale", "7"}, 0, 0, 0, {}, true}));
+        OptionsCase{{"--scale", "0.4"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "8.5"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "abc"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "1,5"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", ".5"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "1.5.1"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "-1"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "1e0"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", "inf"}, 0, 0, 0, {}, true},
+        OptionsCase{{"--scale", ""}, 0, 0, 0, {}, true}));
 
 TEST(ScaleTest, ConvertsBothWays) {
   const Scale scale(3);
@@ -63,8 +75,50 @@ TEST(ScaleTest, ConvertsBothWays) {
   EXPECT_EQ(scale.ToLogical(-1), -1);
   EXPECT_EQ(scale.ToLogical(-3), -1);
   EXPECT_EQ(scale.ToLogical(-4), -2);
-  EXPECT_EQ(Scale(0).Factor(), 1);
+  EXPECT_EQ(Scale(0).Factor(), kMinScale);
+  EXPECT_EQ(Scale(100).Factor(), kMaxScale);
   EXPECT_EQ(scale.ScrollbarWidth(), 3 * kScrollbarWidth);
+}
+
+// At a decimal scale each logical pixel is one of two whole widths, boxes
+// side by side meet exactly, and every desktop pixel maps back to the
+// logical pixel whose box holds it.
+TEST(ScaleTest, DecimalFactorsTileWithoutGaps) {
+  struct Case {
+    double factor;
+    int logical;
+    int desktop;
+  };
+  const Case cases[] = {{1.5, 1, 2},  {1.5, 2, 3},   {1.5, 3, 5},      {1.5, 240, 360},
+                        {1.25, 1, 1}, {1.25, 2, 3},  {1.25, 480, 600}, {0.5, 3, 2},
+                        {2.5, 9, 23}, {2.5, -1, -2}, {8, 11, 88}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.factor << " x " << c.logical);
+    EXPECT_EQ(Scale(c.factor).ToDesktop(c.logical), c.desktop);
+  }
+  for (const double factor : {0.5, 0.75, 1.0, 1.25, 1.5, 2.0, 2.5, 3.3, 8.0}) {
+    SCOPED_TRACE(factor);
+    const Scale scale(factor);
+    const Box left = scale.ToDesktop(Box{3, 5, 7, 9});
+    const Box right = scale.ToDesktop(Box{10, 14, 4, 2});
+    EXPECT_EQ(left.Right(), right.x);
+    EXPECT_EQ(left.Bottom(), right.y);
+    for (int logical = -20; logical < 40; ++logical) {
+      for (int desktop = scale.ToDesktop(logical); desktop < scale.ToDesktop(logical + 1);
+           ++desktop) {
+        ASSERT_EQ(scale.ToLogical(desktop), logical) << desktop;
+      }
+    }
+    for (int desktop = 0; desktop < 60; ++desktop) {
+      const int covering = scale.ToLogicalCeil(desktop);
+      EXPECT_GE(scale.ToDesktop(covering), desktop);
+      if (covering > 0) {
+        EXPECT_LT(scale.ToDesktop(covering - 1), desktop);
+      }
+    }
+    EXPECT_GE(scale.Thickness(1), 1);
+    EXPECT_GE(scale.FontSize(kUiFontSize), 4);
+  }
 }
 
 TEST(ScreenLayoutTest, BarsClientAndPanel) {
@@ -133,12 +187,16 @@ TEST(FittingScaleTest, PicksTheLargestStepThatFits) {
   struct Case {
     int width, height;
     Box work;
-    int scale;
+    double scale;
   };
   const Case cases[] = {
-      {240, 320, {0, 0, 1280, 1024}, 2},  // 960 lines would pass 921
+      {240, 320, {0, 0, 1280, 1024}, 2.5},  // 800 lines of 921; 3 would pass it
       {240, 320, {0, 0, 1920, 1080}, 3},
-      {480, 640, {0, 0, 1920, 1080}, 1},  // at 2 it is taller than the desktop
+      {480, 640, {0, 0, 1920, 1080}, 1.5},  // 960 of 972; at 2 taller than the desktop
+      {480, 640, {0, 0, 1280, 1024}, 1},    // 960 would pass 921
+      {480, 640, {0, 0, 1920, 1200}, 1.5},  // 1280 would pass 1080
+      {480, 640, {0, 0, 2560, 1440}, 2},
+      {720, 720, {0, 0, 1920, 1080}, 1},  // 1.5 is 1080 lines: past 972
       {240, 320, {0, 0, 3840, 2160}, 4},  // never past the last step
       {1024, 2048, {0, 0, 800, 600}, 1},  // nothing fits: the smallest step
   };
@@ -146,6 +204,20 @@ TEST(FittingScaleTest, PicksTheLargestStepThatFits) {
     SCOPED_TRACE(testing::Message()
                  << c.width << "x" << c.height << " on " << c.work.w << "x" << c.work.h);
     EXPECT_EQ(FittingScale(c.width, c.height, c.work), c.scale);
+  }
+}
+
+// Ctrl+Plus and Ctrl+Minus go by the same steps, from wherever the scale is.
+TEST(FittingScaleTest, StepsUpAndDown) {
+  struct Case {
+    double from, next, previous;
+  };
+  const Case cases[] = {{1, 1.5, 1},    {1.5, 2, 1},   {2.5, 3, 2}, {4, 4, 3},
+                        {1.25, 1.5, 1}, {0.5, 1, 0.5}, {6, 6, 4},   {3.999, 4, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.from);
+    EXPECT_EQ(NextScaleStep(c.from), c.next);
+    EXPECT_EQ(PreviousScaleStep(c.from), c.previous);
   }
 }
 

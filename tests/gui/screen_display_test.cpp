@@ -28,18 +28,19 @@ class ScreenTest : public ::testing::Test {
 };
 
 TEST_F(ScreenTest, WindowIsTheScaledScreenWithItsBars) {
-  for (const ScreenOptions options :
-       {ScreenOptions{}, ScreenOptions{480, 640, 1}, ScreenOptions{240, 320, 3}}) {
+  for (const ScreenOptions options : {ScreenOptions{}, ScreenOptions{480, 640, 1},
+                                      ScreenOptions{240, 320, 3}, ScreenOptions{240, 320, 1.5}}) {
     Screen screen(options);
     screen.Show();
     Settle();
-    const int s = options.scale;
+    const Scale s(options.scale);
     EXPECT_STREQ(screen.Window().label(), "Lectaria");
-    EXPECT_EQ(screen.Window().w(), options.width * s);
-    EXPECT_EQ(screen.Window().h(), options.height * s);
-    EXPECT_EQ(screen.Top().h(), kTopBarHeight * s);
-    EXPECT_EQ(screen.Menu().y(), (options.height - kMenuBarHeight) * s);
-    EXPECT_EQ(screen.Menu().h(), kMenuBarHeight * s);
+    EXPECT_EQ(screen.Window().w(), s.ToDesktop(options.width));
+    EXPECT_EQ(screen.Window().h(), s.ToDesktop(options.height));
+    EXPECT_EQ(screen.Top().h(), s.ToDesktop(kTopBarHeight));
+    EXPECT_EQ(screen.Menu().y(), s.ToDesktop(options.height - kMenuBarHeight));
+    EXPECT_EQ(screen.Menu().h(),
+              s.ToDesktop(options.height) - s.ToDesktop(options.height - kMenuBarHeight));
   }
 }
 

@@ -1,5 +1,4 @@
 // The desktop program's screen through the GUI back end (FLTK).
-#include <charconv>
 #include <cstdlib>
 #include <string>
 
@@ -10,12 +9,6 @@
 namespace lct {
 
 namespace {
-
-bool ParseWhole(const std::string& text, int& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return error == std::errc() && stop == end;
-}
 
 // Names the file the state dump goes to; unset, there is none.
 constexpr const char* kStateDumpVariable = "LECTARIA_STATE_DUMP";
@@ -47,11 +40,11 @@ ScreenStart StartScreen(const ScreenRequest& request) {
     return start;
   }
   // Asked for, 0 included, a scale must be one the screen can be drawn at.
-  int scale = 0;
+  double scale = 0;
   const bool scaleGiven = !request.scale.empty();
-  if (scaleGiven && (!ParseWhole(request.scale, scale) || scale < 1 || scale > gui::kMaxScale)) {
+  if (scaleGiven && !gui::ParseScale(request.scale, scale)) {
     start.problem = ScreenProblem::BadRequest;
-    start.message = "--scale wants a whole number from 1 to " + std::to_string(gui::kMaxScale);
+    start.message = gui::kScaleProblem;
     return start;
   }
   if (std::string problem = gui::DisplayProblem(); !problem.empty()) {

@@ -31,7 +31,7 @@ constexpr int kMarkGap = 4;
 template <class Base, bool kRound>
 class MarkButton : public Base {
  public:
-  explicit MarkButton(int factor) : Base(0, 0, 1, 1), factor_(factor) {
+  explicit MarkButton(const Scale& scale) : Base(0, 0, 1, 1), scale_(scale) {
     Base::align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_CLIP);
   }
 
@@ -39,11 +39,11 @@ class MarkButton : public Base {
   void draw() override {
     const Fl_Color paper = Base::parent() != nullptr ? Base::parent()->color() : FL_WHITE;
     Base::draw_box(FL_FLAT_BOX, Base::x(), Base::y(), Base::w(), Base::h(), paper);
-    const int side = kMarkSide * factor_;
-    const int mx = Base::x() + kMarkLeft * factor_;
+    const int side = scale_.ToDesktop(kMarkSide);
+    const int mx = Base::x() + scale_.ToDesktop(kMarkLeft);
     const int my = Base::y() + (Base::h() - side) / 2;
     const Fl_Color ink = Base::active_r() ? FL_BLACK : FL_INACTIVE_COLOR;
-    fl_line_style(FL_SOLID, factor_);
+    fl_line_style(FL_SOLID, scale_.Thickness(1));
     if (kRound) {
       fl_color(FL_WHITE);
       fl_pie(mx, my, side, side, 0, 360);
@@ -59,26 +59,24 @@ class MarkButton : public Base {
       fl_color(ink);
       fl_rect(mx, my, side, side);
       if (Base::value() != 0) {
-        fl_line_style(FL_SOLID | FL_CAP_ROUND | FL_JOIN_ROUND, 2 * factor_);
+        fl_line_style(FL_SOLID | FL_CAP_ROUND | FL_JOIN_ROUND, scale_.Thickness(2));
         fl_line(mx + side / 5, my + side / 2, mx + side * 2 / 5, my + side * 3 / 4,
                 mx + side * 4 / 5, my + side / 4);
       }
     }
     fl_line_style(0);
-    const int lx = mx + side + kMarkGap * factor_;
+    const int lx = mx + side + scale_.ToDesktop(kMarkGap);
     Base::draw_label(lx, Base::y(), Base::x() + Base::w() - lx, Base::h());
   }
 
  private:
-  int factor_;
+  Scale scale_;
 };
 
 class ButtonView : public View {
  public:
   ButtonView(HWND window, Fl_Group& frame, ViewContext& context, DWORD type)
-      : View(window, context),
-        button_(&Make(frame, type, context.scale.Factor())),
-        push_(IsPush(type)) {
+      : View(window, context), button_(&Make(frame, type, context.scale)), push_(IsPush(type)) {
     button_->callback(
         [](Fl_Widget*, void* data) {
           auto* view = static_cast<ButtonView*>(data);
@@ -123,16 +121,16 @@ class ButtonView : public View {
 
   static bool IsPush(DWORD type) { return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON; }
 
-  static Fl_Button& Make(Fl_Group& frame, DWORD type, int factor) {
+  static Fl_Button& Make(Fl_Group& frame, DWORD type, const Scale& scale) {
     switch (type) {
       case BS_CHECKBOX:
       case BS_AUTOCHECKBOX:
       case BS_3STATE:
       case BS_AUTO3STATE:
-        return AddChild<MarkButton<Fl_Check_Button, false>>(frame, factor);
+        return AddChild<MarkButton<Fl_Check_Button, false>>(frame, scale);
       case BS_RADIOBUTTON:
       case BS_AUTORADIOBUTTON:
-        return AddChild<MarkButton<Fl_Round_Button, true>>(frame, factor);
+        return AddChild<MarkButton<Fl_Round_Button, true>>(frame, scale);
       default:
         return AddChild<Fl_Button>(frame, 0, 0, 1, 1);
     }

@@ -241,7 +241,7 @@ class StaticView : public View {
       int width = 0;
       int height = 0;
       fl_measure(box_->label(), width, height, 1);
-      const int needed = scale.ToLogical(width + 2 * kFltkSideInset + scale.Factor() - 1);
+      const int needed = scale.ToLogicalCeil(width + 2 * kFltkSideInset);
       const bool oneLine = scale.ToDesktop(state.place.h) < 2 * fl_height();
       if (oneLine && needed > state.place.w) {
         RECT self;

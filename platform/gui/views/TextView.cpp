@@ -105,9 +105,9 @@ class OwningTextDisplay : public Fl_Text_Display {
 
 // A border box whose inside starts a little in from the left and the top,
 // so the text does not touch the frame (FLTK 1.3's text margins are fixed
-// pixels); one box type per scale.
+// pixels); one box type per inset. The top inset is half the left one.
 constexpr int kTextInsetLeft = 2;  // logical pixels, with the frame line
-constexpr int kTextInsetTop = 1;
+constexpr int kMaxInsetLeft = static_cast<int>(kTextInsetLeft * kMaxScale);
 
 void DrawInsetBorder(int x, int y, int w, int h, Fl_Color color) {
   fl_color(color);
@@ -116,11 +116,11 @@ void DrawInsetBorder(int x, int y, int w, int h, Fl_Color color) {
   fl_rect(x, y, w, h);
 }
 
-Fl_Boxtype InsetBorderBox(int factor) {
-  const int clamped = std::clamp(factor, 1, kMaxScale);
-  const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + clamped);
-  const int left = 1 + kTextInsetLeft * clamped;
-  const int top = 1 + kTextInsetTop * clamped;
+Fl_Boxtype InsetBorderBox(const Scale& scale) {
+  const int inset = std::clamp(scale.ToDesktop(kTextInsetLeft), 1, kMaxInsetLeft);
+  const auto type = static_cast<Fl_Boxtype>(FL_FREE_BOXTYPE + inset);
+  const int left = 1 + inset;
+  const int top = 1 + (inset + 1) / 2;
   Fl::set_boxtype(type, DrawInsetBorder, static_cast<uchar>(left), static_cast<uchar>(top),
                   static_cast<uchar>(left + 1), static_cast<uchar>(top + 1));
   return type;
@@ -130,7 +130,7 @@ class TextView : public View {
  public:
   TextView(HWND window, Fl_Group& frame, ViewContext& context)
       : View(window, context), display_(&AddChild<OwningTextDisplay>(frame, 0, 0, 1, 1)) {
-    display_->box(InsetBorderBox(GetScale().Factor()));
+    display_->box(InsetBorderBox(GetScale()));
     display_->color(FL_WHITE);
     display_->scrollbar_width(GetScale().ScrollbarWidth());
     display_->onSelect = [this](int startByte, int endByte) {
@@ -172,7 +172,9 @@ class TextView : public View {
     if (model == nullptr) {
       return;
     }
-    ReportLayout(*model);
+    if (!first_) {
+      ReportLayout(*model);  // a fresh display has laid out nothing yet
+    }
     if (!dirty && !first_) {
       return;
     }

@@ -32,15 +32,15 @@ class TreeView : public View {
     tree_->scrollbar_size(GetScale().ScrollbarWidth());
     // FLTK's margins and buttons are in desktop pixels: all scaled, so the
     // tree keeps the handheld's proportions.
-    const int factor = GetScale().Factor();
+    const Scale& scale = GetScale();
     tree_->openicon(&plus_.Image());
     tree_->closeicon(&minus_.Image());
-    tree_->connectorwidth(tree_->connectorwidth() * factor);
-    tree_->marginleft(tree_->marginleft() * factor);
-    tree_->margintop(tree_->margintop() * factor);
-    tree_->usericonmarginleft(tree_->usericonmarginleft() * factor);
-    tree_->labelmarginleft(tree_->labelmarginleft() * factor);
-    tree_->linespacing(tree_->linespacing() * factor);
+    tree_->connectorwidth(scale.ToDesktop(tree_->connectorwidth()));
+    tree_->marginleft(scale.ToDesktop(tree_->marginleft()));
+    tree_->margintop(scale.ToDesktop(tree_->margintop()));
+    tree_->usericonmarginleft(scale.ToDesktop(tree_->usericonmarginleft()));
+    tree_->labelmarginleft(scale.ToDesktop(tree_->labelmarginleft()));
+    tree_->linespacing(scale.ToDesktop(tree_->linespacing()));
     tree_->callback([](Fl_Widget*, void* data) { static_cast<TreeView*>(data)->OnTreeEvent(); },
                     this);
   }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 #include <thread>
 
 #include "tests/support/HostFiles.h"
@@ -121,7 +122,9 @@ Program::Program(const Tools& tools, const XDisplay& display, const RunPaths& pa
   const std::string size = std::to_string(screen_.width) + "x" + std::to_string(screen_.height);
   std::vector<std::string> argv = {ProgramPath().string(), "--screen", size};
   if (screen_.scale > 0) {  // 0: the program picks its own
-    argv.insert(argv.end(), {"--scale", std::to_string(screen_.scale)});
+    std::ostringstream scale;
+    scale << screen_.scale;  // "2", "1.5"
+    argv.insert(argv.end(), {"--scale", scale.str()});
   }
   argv.push_back(paths_.startFolder.string());
   child_ = Child::Start(argv, setup);
@@ -197,6 +200,14 @@ bool Program::Key(const std::string& keys) {
   // Focused first: xdotool's --window sends events the toolkit would ignore.
   return Xdotool({"windowfocus", "--sync", std::to_string(windowId_)}) &&
          Xdotool({"key", "--clearmodifiers", keys});
+}
+
+bool Program::Resize(int w, int h) {
+  if (windowId_ == 0) {
+    ADD_FAILURE() << "no screen window to resize";
+    return false;
+  }
+  return Xdotool({"windowsize", std::to_string(windowId_), std::to_string(w), std::to_string(h)});
 }
 
 bool Program::TapRecord(const Record* record, const std::string& key) {

@@ -49,7 +49,7 @@ struct ScreenConfig {
   std::string name;  // prefix of the screenshots
   int width = 240;
   int height = 320;
-  int scale = 2;  // 0: none asked for
+  double scale = 2;  // 0: none asked for
 };
 
 // Where one run keeps its files.
@@ -85,6 +85,8 @@ class Program {
   std::unique_ptr<Child> StartTap(const Record* record);
   // Presses keys on the screen window, as xdotool names them ("ctrl+Next").
   bool Key(const std::string& keys);
+  // Resizes the desktop window, as the person would by its frame.
+  bool Resize(int w, int h);
   // The desktop window's X id, 0 before it shows.
   long long WindowId() const { return windowId_; }
   const std::string& DisplayName() const { return display_; }

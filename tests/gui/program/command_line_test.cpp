@@ -73,9 +73,13 @@ TEST_F(CommandLineTest, BadArgumentsEndWithTwoAndAMissingFolderWithOne) {
   const Case cases[] = {
       {{"--screen", "100x100"}, 2, "--screen wants WIDTHxHEIGHT"},
       {{"--screen", "wide"}, 2, "--screen wants WIDTHxHEIGHT"},
-      {{"--scale", "7"}, 2, "--scale wants a whole number from 1 to 6"},
-      {{"--scale", "0"}, 2, "--scale wants a whole number from 1 to 6"},
-      {{"--scale", "two"}, 2, "--scale"},
+      {{"--scale", "0"}, 2, "--scale wants a number from 0.5 to 8"},
+      {{"--scale", "0.4"}, 2, "--scale wants a number from 0.5 to 8"},
+      {{"--scale", "8.5"}, 2, "--scale wants a number from 0.5 to 8"},
+      {{"--scale", "abc"}, 2, "--scale wants a number from 0.5 to 8"},
+      {{"--scale", "-1"}, 2, "--scale"},
+      {{"--scale", "1.5"}, 1, "needs a display"},  // taken: only the display is missing
+      {{"--scale", "8"}, 1, "needs a display"},
       {{"--codepage", "12345"}, 2, "code page 12345 is not supported"},
       {{(folder_ / "nowhere").string()}, 1, "no such folder"},
   };

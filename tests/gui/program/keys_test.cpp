@@ -113,8 +113,8 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
   // The view: a page down, a line, and back to the start.
   ASSERT_TRUE(program.Key("ctrl+Next"));
   ASSERT_TRUE(WaitChapter(second[1][0]));
-  const ScreenState shown = program.State();
-  const Record* view = shown.ControlOfClass("RichInk", kMainTitle);
+  const ScreenState chapter = program.State();  // the records point into it
+  const Record* view = chapter.ControlOfClass("RichInk", kMainTitle);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(program.TapRecord(view));
   ASSERT_TRUE(program.Key("Next"));
@@ -183,18 +183,196 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
   EXPECT_EQ(*status, 0);
 }
 
-// Without --scale the screen opens at the largest whole scale that fits in
-// 90% of the desktop: a 480x640 screen on a 1280-line desktop at 1.
+// Without --scale the screen opens at the largest step that fits in 90% of
+// the desktop: a 480x640 screen on a 1280-line desktop at 1.5 (2 would be
+// 1280 lines).
 TEST_F(KeysTest, WithoutScaleTheScreenFitsTheDesktop) {
   Start({"fitted-480x640", 480, 640, 0});
-  const ScreenState shown = program_->State();
-  const Record* screen = shown.First("screen");
+  const ScreenState state = program_->State();
+  const Record* screen = state.First("screen");
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->Int("scale"), 1);
-  const Record* main = shown.Window(kMainTitle);
+  EXPECT_EQ(screen->Text("scale"), "1.5");
+  const Record* main = state.Window(kMainTitle);
   ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->PlaceOf()->w, 480);
+  EXPECT_EQ(main->PlaceOf()->w, 720);
   program_->Shot("picked-scale");
+}
+
+// The screen's scale and where it stands in the desktop window, as the dump
+// says.
+struct Shown {
+  std::string scale;
+  Place window;
+  Place stage;
+};
+Shown ShownScreen(const ScreenState& state) {
+  const Record* screen = state.First("screen");
+  if (screen == nullptr) return {};
+  return {screen->Text("scale"), screen->PlaceOf().value_or(Place{}),
+          screen->PlaceOf("stage").value_or(Place{})};
+}
+
+class WindowTest : public KeysTest {
+ protected:
+  void SetUp() override {}
+  // Waits for the scale and the stage's place in the window.
+  bool WaitShown(const std::string& scale, const Place& stage, int windowW, int windowH) {
+    return program_
+        ->WaitFor("scale " + scale + " with the screen at " + std::to_string(stage.x) + "," +
+                      std::to_string(stage.y) + " " + std::to_string(stage.w) + "x" +
+                      std::to_string(stage.h) + " in " + std::to_string(windowW) + "x" +
+                      std::to_string(windowH),
+                  [&](const ScreenState& state) {
+                    const Shown shown = ShownScreen(state);
+                    return shown.scale == scale && shown.window.w == windowW &&
+                           shown.window.h == windowH && shown.stage.x == stage.x &&
+                           shown.stage.y == stage.y && shown.stage.w == stage.w &&
+                           shown.stage.h == stage.h;
+                  })
+        .has_value();
+  }
+  // What must not change with the scale: the text shown, its first line,
+  // the picks of the lists.
+  struct Reading {
+    std::string text;
+    long long top = -1;
+    std::string book;
+    std::string chapter;
+  };
+  Reading Read() {
+    const ScreenState state = program_->State();
+    const Record* view = state.ControlOfClass("RichInk", kMainTitle);
+    return {ViewText(state), view != nullptr ? view->Int("top") : -1, ShownText(state, kBookList),
+            ShownText(state, kChapterList)};
+  }
+  void ExpectSameReading(const Reading& before) {
+    const Reading now = Read();
+    EXPECT_EQ(now.text, before.text);
+    EXPECT_EQ(now.top, before.top);
+    EXPECT_EQ(now.book, before.book);
+    EXPECT_EQ(now.chapter, before.chapter);
+  }
+  long long ViewFontSize() {
+    const ScreenState state = program_->State();
+    const Record* view = state.ControlOfClass("RichInk", kMainTitle);
+    return view != nullptr ? view->Int("size") : -1;
+  }
+};
+
+// A resize draws the screen anew at the scale that fits, proportions kept,
+// centred with a margin; back at the first size it is as it was.
+TEST_F(WindowTest, AResizeRescalesTheScreenAndBack) {
+  Start({"resize-480x640", 480, 640, 1});
+  // The window says it may be resized: a least size, and no largest.
+  const std::string hints = WindowProperty(*program_, "WM_NORMAL_HINTS");
+  EXPECT_NE(hints.find("minimum size: 240 by 320"), std::string::npos) << hints;
+  EXPECT_EQ(hints.find("maximum size"), std::string::npos) << hints;
+
+  const FixtureModule russian = RussianModule();
+  ASSERT_TRUE(PickItem(*program_, kSourceList, Utf8(russian.name)));
+  ASSERT_TRUE(WaitChapter(russian.books[0].chapters[0][0]));
+  const Reading before = Read();
+  const long long smallFont = ViewFontSize();
+  const Place mainBefore = *program_->State().Window(kMainTitle)->PlaceOf();
+  program_->Shot("01-480x640");
+
+  // 1000x800: 800 lines hold 640 at 1.25; 600 of the 1000 columns, the rest
+  // a margin on each side.
+  ASSERT_TRUE(program_->Resize(1000, 800));
+  ASSERT_TRUE(WaitShown("1.25", {200, 0, 600, 800}, 1000, 800));
+  ExpectSameReading(before);
+  EXPECT_GT(ViewFontSize(), smallFont);  // drawn at the size, not stretched
+  const Place mainLarge = *program_->State().Window(kMainTitle)->PlaceOf();
+  EXPECT_EQ(mainLarge.x, 200);
+  EXPECT_EQ(mainLarge.w, 600);
+  program_->Shot("02-1000x800");
+
+  // Wider than tall: the margin goes above and below.
+  ASSERT_TRUE(program_->Resize(1200, 600));
+  ASSERT_TRUE(WaitShown("0.938", {375, 0, 450, 600}, 1200, 600));
+  program_->Shot("03-1200x600");
+
+  ASSERT_TRUE(program_->Resize(480, 640));
+  ASSERT_TRUE(WaitShown("1", {0, 0, 480, 640}, 480, 640));
+  ExpectSameReading(before);
+  EXPECT_EQ(ViewFontSize(), smallFont);
+  const Place mainAfter = *program_->State().Window(kMainTitle)->PlaceOf();
+  EXPECT_EQ(mainAfter.x, mainBefore.x);
+  EXPECT_EQ(mainAfter.w, mainBefore.w);
+  EXPECT_EQ(mainAfter.h, mainBefore.h);
+  program_->Shot("04-back-480x640");
+
+  // The screen still answers taps where the dump says its controls are.
+  ASSERT_TRUE(program_->Key("ctrl+Next"));
+  ASSERT_TRUE(WaitChapter(russian.books[0].chapters[1][0]));
+}
+
+// Ctrl+Plus and Ctrl+Minus go by the steps, Ctrl+0 back to the start
+// scale; the window follows, and the program sees none of these keys.
+TEST_F(WindowTest, ZoomKeysStepTheScale) {
+  Start({"zoom-240x320", 240, 320, 1.5});
+  ASSERT_TRUE(WaitShown("1.5", {0, 0, 360, 480}, 360, 480));
+  const FixtureModule russian = RussianModule();
+  ASSERT_TRUE(PickItem(*program_, kSourceList, Utf8(russian.name)));
+  ASSERT_TRUE(WaitChapter(russian.books[0].chapters[0][0]));
+  // A chapter longer than the view, scrolled, so the scale is seen to keep
+  // the view's first line.
+  ASSERT_TRUE(PickItem(*program_, kBookList, Utf8(russian.books[1].name)));
+  ASSERT_TRUE(WaitChapter(russian.books[1].chapters[0][0]));
+  ASSERT_TRUE(program_->Key("ctrl+Next"));
+  ASSERT_TRUE(WaitChapter(russian.books[1].chapters[1][0]));
+  const ScreenState chapter = program_->State();
+  const Record* view = chapter.ControlOfClass("RichInk", kMainTitle);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(program_->TapRecord(view));
+  ASSERT_TRUE(program_->Key("Down"));
+  ASSERT_TRUE(WaitTop("one line down", [](long long top) { return top == 1; }));
+  program_->Shot("01-scale-1.5");
+  const Reading before = Read();
+
+  struct Step {
+    const char* keys;
+    const char* scale;
+    int w, h;
+  };
+  const Step steps[] = {
+      {"ctrl+plus", "2", 480, 640},     {"ctrl+equal", "2.5", 600, 800},
+      {"ctrl+minus", "2", 480, 640},    {"ctrl+KP_Subtract", "1.5", 360, 480},
+      {"ctrl+minus", "1", 240, 320},    {"ctrl+minus", "1", 240, 320},
+      {"ctrl+KP_Add", "1.5", 360, 480}, {"ctrl+plus", "2", 480, 640},
+      {"ctrl+0", "1.5", 360, 480},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.keys);
+    ASSERT_TRUE(program_->Key(step.keys));
+    ASSERT_TRUE(WaitShown(step.scale, {0, 0, step.w, step.h}, step.w, step.h));
+    ExpectSameReading(before);
+    if (std::string(step.scale) == "2.5") program_->Shot("02-scale-2.5");
+  }
+  // The screen made anew still takes the keys.
+  ASSERT_TRUE(program_->Key("ctrl+Prior"));
+  ASSERT_TRUE(WaitChapter(russian.books[1].chapters[0][0]));
+
+  // With the keyboard up and the focus in the search box: the panel comes
+  // back at the new scale, and the zoom keys type nothing into the box.
+  ASSERT_TRUE(ShowPage(*program_, 1));
+  ASSERT_TRUE(OpenKeyboard(*program_));
+  ASSERT_TRUE(TypeOnPanel(*program_, "мост"));
+  for (const char* keys : {"ctrl+plus", "ctrl+minus", "ctrl+0"}) {
+    SCOPED_TRACE(keys);
+    ASSERT_TRUE(program_->Key(keys));
+  }
+  ASSERT_TRUE(program_->Key("ctrl+plus"));
+  ASSERT_TRUE(WaitShown("2", {0, 0, 480, 640}, 480, 640));
+  const ScreenState state = program_->State();
+  const Record* panel = state.First("panel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->Flag("shown"));
+  const Record* entry = state.Control(kSearchEntry, kMainTitle);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->Text("text"), "мост");
+  EXPECT_TRUE(entry->Flag("focus"));
+  program_->Shot("03-keyboard-at-2");
 }
 
 }  // namespace
