@@ -284,7 +284,7 @@ int main() {
 
   const std::vector<Bible> bibles{
       {"King James Version (sword-text-kjv)",
-       {"KJV"},
+       {"--lossy", "KJV"},  // a few Hebrew letters its code page cannot hold
        "Psalms",
        {{"common word", lct::SearchAllWords, "lord"},
         {"rare word pair (all words)", lct::SearchAllWords, "gourd jonah"},
@@ -292,7 +292,7 @@ int main() {
         {"exact phrase", lct::SearchExactPhrase, "only begotten son"},
         {"empty exact phrase", lct::SearchExactPhrase, ""}}},
       {"Russian Synodal (shared corpus rst66)",
-       {"--usfm", rst},
+       {"--lossy", "--usfm", rst},
        "Псалтирь",
        {{"common word", lct::SearchAllWords, "господь"},
         {"rare word pair (all words)", lct::SearchAllWords, "иона растение"},

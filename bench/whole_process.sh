@@ -128,7 +128,8 @@ bench_growth() {
 }
 
 module=$work/kjv
-if "$importer" KJV "$module" >/dev/null 2>&1; then
+# --lossy: the KJV holds a few Hebrew letters its code page cannot.
+if "$importer" --lossy KJV "$module" >/dev/null 2>&1; then
   labels=(); modes=(); texts=(); grepTexts=(); grepFirst=(); grepSecond=()
   add_case "common word" all "lord"
   add_case "rare word" all "gourd"
@@ -143,7 +144,7 @@ else
 fi
 
 module=$work/rst
-if "$importer" --usfm "$shared/corpus/russian/rst66" "$module" >/dev/null 2>&1; then
+if "$importer" --lossy --usfm "$shared/corpus/russian/rst66" "$module" >/dev/null 2>&1; then
   labels=(); modes=(); texts=(); grepTexts=(); grepFirst=(); grepSecond=()
   add_case "common word" all "господь"
   add_case "rare word" all "смоковниц"
