@@ -21,10 +21,9 @@ bool AddSearchResult(const char16_t* bookName, int chapter, int verse) {
   const plat::LRESULT at =
       plat::SendMessageW(list, plat::LB_INSERTSTRING, static_cast<plat::WPARAM>(-1),
                          reinterpret_cast<plat::LPARAM>(line));
-  if (at == plat::LB_ERR || at == plat::LB_ERRSPACE) return false;
-  // Shown while the search goes on; the back end coalesces the repaints.
-  plat::UpdateWindow(list);
-  return true;
+  // The insert has asked for the repaint that shows the line while the
+  // search goes on, once for all the lines added before the next paint.
+  return at != plat::LB_ERR && at != plat::LB_ERRSPACE;
 }
 
 void SearchWindowSink::BeginBook(const char16_t* bookName) {
