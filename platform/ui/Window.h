@@ -177,6 +177,9 @@ void PostQuitMessage(int exitCode);
 // takes the next scripted action (Script.h); with none left it fails loudly.
 BOOL GetMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 BOOL PeekMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMsg);
+// Layer extension: whether a message waits in the queue, asked without
+// taking it or letting the back end poll its input.
+bool MessagesWaiting();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageW(const MSG* msg);
 
