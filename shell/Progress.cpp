@@ -161,6 +161,10 @@ bool PumpAndCheckCancel() {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
+  return CancelRequested();
+}
+
+bool CancelRequested() {
   if (gProgress.window == nullptr) return true;
   return IsWindowEnabled(gProgress.cancel) == FALSE;
 }

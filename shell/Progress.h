@@ -26,6 +26,8 @@ void CloseProgress();
 // Dispatches every waiting message, then reports whether cancel is requested
 // (also when no window is open). Costs next to nothing on an empty queue.
 bool PumpAndCheckCancel();
+// The same report without the pump.
+bool CancelRequested();
 
 // The open progress window, or none (for tests and the GUI).
 plat::HWND ProgressWindow();

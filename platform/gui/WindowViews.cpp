@@ -141,6 +141,8 @@ void WindowViews::Sync() {
   SyncTopBar(tops);
   SyncMenuBar(tops);
   SyncFocus();
+  // Drawn from their models now: a change from here on asks again.
+  for (HWND window : dirty_) ValidateRect(window, nullptr);
   dirty_.clear();
   lastDirty_ = nullptr;
 }

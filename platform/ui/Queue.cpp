@@ -177,6 +177,8 @@ BOOL PeekMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT re
   return TRUE;
 }
 
+bool MessagesWaiting() { return !TheQueue().messages.empty(); }
+
 BOOL TranslateMessage(const MSG* /*msg*/) { return TRUE; }
 
 LRESULT DispatchMessageW(const MSG* msg) {

@@ -150,6 +150,11 @@ BOOL ShowWindow(HWND window, int command);
 BOOL IsWindowVisible(HWND window);  // the window and all its parents shown
 BOOL UpdateWindow(HWND window);     // a repaint request; the back end coalesces
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
+// Whether a repaint was asked for and the back end has not drawn it yet (a
+// headless window is never drawn); the rectangle is the client area then.
+BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);
+// The back end drew the window: no repaint is pending.
+BOOL ValidateRect(HWND window, const RECT* rect);
 BOOL EnableWindow(HWND window, BOOL enable);  // returns TRUE if it was disabled
 BOOL IsWindowEnabled(HWND window);
 BOOL BringWindowToTop(HWND window);
@@ -172,6 +177,9 @@ void PostQuitMessage(int exitCode);
 // takes the next scripted action (Script.h); with none left it fails loudly.
 BOOL GetMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax);
 BOOL PeekMessageW(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT removeMsg);
+// Layer extension: whether a message waits in the queue, asked without
+// taking it or letting the back end poll its input.
+bool MessagesWaiting();
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageW(const MSG* msg);
 

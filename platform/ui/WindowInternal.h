@@ -67,6 +67,7 @@ struct WindowRecord {
   HFONT font = nullptr;         // WM_SETFONT as DefWindowProcW keeps it
   bool destroying = false;
   int repaints = 0;
+  bool paintPending = false;  // requested and not drawn since
   std::unique_ptr<DialogState> dialog;
   std::unique_ptr<WindowModel> model;
 };

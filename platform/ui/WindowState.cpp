@@ -87,6 +87,20 @@ BOOL UpdateWindow(HWND window) {
 
 BOOL InvalidateRect(HWND window, const RECT* /*rect*/, BOOL /*erase*/) { return UpdateWindow(window); }
 
+BOOL GetUpdateRect(HWND window, RECT* rect, BOOL /*erase*/) {
+  detail::WindowRecord* record = detail::Find(window);
+  const bool pending = record != nullptr && record->paintPending;
+  if (rect != nullptr) *rect = pending ? RECT{0, 0, record->width, record->height} : RECT{};
+  return pending ? TRUE : FALSE;
+}
+
+BOOL ValidateRect(HWND window, const RECT* /*rect*/) {
+  detail::WindowRecord* record = detail::Find(window);
+  if (record == nullptr) return FALSE;
+  record->paintPending = false;
+  return TRUE;
+}
+
 BOOL EnableWindow(HWND window, BOOL enable) {
   detail::WindowRecord* record = detail::Find(window);
   if (record == nullptr) return FALSE;

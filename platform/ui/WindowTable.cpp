@@ -142,6 +142,7 @@ void RequestRepaint(HWND window) {
 void RequestRepaint(WindowRecord& record) {
   WindowSystem& system = Windows();
   ++record.repaints;
+  record.paintPending = true;
   ++system.totalRepaints;
   system.repaintLog[system.repaintLogNext] = record.handle;
   system.repaintLogNext = (system.repaintLogNext + 1) % kRepaintLogCapacity;

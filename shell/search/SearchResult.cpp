@@ -21,10 +21,9 @@ bool AddSearchResult(const char16_t* bookName, int chapter, int verse) {
   const plat::LRESULT at =
       plat::SendMessageW(list, plat::LB_INSERTSTRING, static_cast<plat::WPARAM>(-1),
                          reinterpret_cast<plat::LPARAM>(line));
-  if (at == plat::LB_ERR || at == plat::LB_ERRSPACE) return false;
-  // Shown while the search goes on; the back end coalesces the repaints.
-  plat::UpdateWindow(list);
-  return true;
+  // The insert has asked for the repaint that shows the line while the
+  // search goes on, once for all the lines added before the next paint.
+  return at != plat::LB_ERR && at != plat::LB_ERRSPACE;
 }
 
 void SearchWindowSink::BeginBook(const char16_t* bookName) {
@@ -37,10 +36,28 @@ void SearchWindowSink::Place(int chapter, int verse) {
 
 void SearchWindowSink::Hit(const char16_t* bookName, int chapter, int verse) {
   AddSearchResult(bookName, chapter, verse);
+  proceduresRan_ = true;
 }
 
-void SearchWindowSink::BookSearched() { StepProgress(); }
+void SearchWindowSink::BookSearched() {
+  StepProgress();
+  pollsToPump_ = 0;
+}
 
-bool SearchWindowSink::Cancelled() { return PumpAndCheckCancel(); }
+// Between two pumps nothing but the search itself runs, so the answer of the
+// last poll holds unless a message waits or a hit's procedures ran.
+bool SearchWindowSink::Cancelled() {
+  if (pollsToPump_ > 0 && !plat::MessagesWaiting()) {
+    --pollsToPump_;
+    const bool recheck = proceduresRan_;
+    proceduresRan_ = false;
+    if (!recheck || !CancelRequested()) return false;
+  }
+  proceduresRan_ = false;
+  const bool cancelled = PumpAndCheckCancel();
+  // A stop is asked for again at every later poll, as the pump reports it.
+  pollsToPump_ = cancelled ? 0 : kPollsPerPump - 1;
+  return cancelled;
+}
 
 }  // namespace lct

@@ -103,11 +103,17 @@ TEST_F(BackendTest, ListBoxFollowsItsItemsAndReportsATap) {
   ASSERT_NE(browser, nullptr);
   EXPECT_EQ(browser->Count(), 2);
   EXPECT_EQ(browser->Line(0), u"@Псалтирь 22:1");  // drawn as it is, nothing escaped
+  const int asked = RepaintRequests(list);
   for (int i = 0; i < 100; ++i) {
     SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), Text(u"Исход 1:1"));
   }
+  EXPECT_EQ(RepaintRequests(list), asked + 1);  // the lines wait for one paint
   Pump();
   EXPECT_EQ(browser->Count(), 102);
+  SendMessageW(list, LB_INSERTSTRING, static_cast<WPARAM>(-1), Text(u"Исход 1:2"));
+  Pump();
+  EXPECT_EQ(browser->Count(), 103);  // a line after the paint asks anew
+  EXPECT_EQ(browser->Line(102), u"Исход 1:2");
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   SendMessageW(list, LB_ADDSTRING, 0, Text(u"one"));
   Pump();

@@ -38,6 +38,28 @@ TEST_F(ListBoxTest, InsertStringKeepsTheOrderOfInsertionEvenWithLbsSort) {
   EXPECT_EQ(Items(list), (std::vector<std::u16string>{u"Matthew 5:3", u"Acts 2:1", u"Genesis 1:1", u"Exodus 3:14"}));
 }
 
+// Lines added while a paint is pending ride on that paint: one request for
+// them all, and a new one once the back end has drawn the list.
+TEST_F(ListBoxTest, LinesAddedBeforeAPaintAskForOneRepaint) {
+  HWND list = Make(WC_LISTBOXW, kSearchListStyle, kSearchListId);
+  ValidateRect(list, nullptr);
+  const int before = RepaintRequests(list);
+  for (int i = 0; i < 5; ++i) Send(list, LB_INSERTSTRING, Index(-1), Text(u"Genesis 1:1"));
+  Send(list, LB_ADDSTRING, 0, Text(u"Exodus 3:14"));
+  EXPECT_EQ(RepaintRequests(list), before + 1);
+  RECT pending{};
+  EXPECT_EQ(GetUpdateRect(list, &pending, FALSE), TRUE);
+  ValidateRect(list, nullptr);  // drawn
+  EXPECT_EQ(GetUpdateRect(list, &pending, FALSE), FALSE);
+  EXPECT_EQ(pending.right, 0);
+  Send(list, LB_INSERTSTRING, Index(-1), Text(u"Acts 2:1"));
+  EXPECT_EQ(RepaintRequests(list), before + 2);
+  EXPECT_EQ(Items(list).size(), 7u);
+  // A request of its own is still counted whatever is pending.
+  UpdateWindow(list);
+  EXPECT_EQ(RepaintRequests(list), before + 3);
+}
+
 TEST_F(ListBoxTest, AddStringSortsOnlyWithLbsSort) {
   HWND sorted = Make(WC_LISTBOXW, LBS_SORT, 1);
   HWND plain = Make(WC_LISTBOXW, 0, 2);

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Backend.h"
+#include "shell/search/SearchResult.h"
 #include "tests/search/SearchFixture.h"
 
 namespace search_test {
@@ -61,6 +63,61 @@ TEST_F(CancelTest, APostedCancelIsSeenAtTheFirstPoll) {
   EXPECT_EQ(Results(), Lines({"Первая 1:0"}));
   EXPECT_TRUE(Enabled(lct::App().SearchButton));
   EXPECT_TRUE(Enabled(lct::App().SearchEntry));
+}
+
+// A message posted while the search runs waits for no block of lines: it
+// is handled at the poll right after the line that posted it.
+TEST_F(CancelTest, AMessagePostedDuringTheSearchIsSeenAtTheNextPoll) {
+  constexpr plat::UINT kTapCancel = plat::WM_USER + 101;
+  Hook() = [](plat::HWND, plat::UINT message, plat::WPARAM, plat::LPARAM) {
+    if (message == kTapCancel)
+      plat::TapButton(plat::GetDlgItem(lct::ProgressWindow(), plat::IDCANCEL));
+  };
+  AfterInsert() = [&](int count) {
+    if (count == 6) plat::PostMessageW(main_, kTapCancel, 0, 0);
+  };
+  Search("слово");
+  EXPECT_EQ(Results(), Lines({"Первая 1:1", "Первая 1:2", "Первая 1:3", "Первая 2:1", "Первая 2:2",
+                              "Первая 2:3"}));
+}
+
+// A back end with input of its own that counts how often the pump reads its
+// clock: once in so many empty peeks of the queue.
+struct ClockCountingBackend : plat::Backend {
+  bool PollsInput() const override { return true; }
+  std::chrono::steady_clock::time_point Now() const override {
+    ++reads;
+    return std::chrono::steady_clock::now();
+  }
+  int ShowMessageBox(plat::HWND, std::u16string_view, std::u16string_view, plat::UINT) override {
+    return plat::IDOK;
+  }
+  bool ShellExecute(const plat::ShellRequest&) override { return false; }
+  mutable int reads = 0;
+};
+
+// On an empty queue the lines of a book are polled one by one but pumped a
+// block at a time, and the poll after a book pumps at once.
+TEST_F(CancelTest, AnEmptyQueueIsPumpedOnceABlockOfLines) {
+  constexpr int kPeeksPerClockRead = 32;  // the queue's pacing
+  constexpr int kBlocks = 8;
+  lct::OpenProgress(1);
+  ClockCountingBackend backend;
+  plat::SetBackend(&backend);
+  lct::SearchWindowSink sink;
+  for (int poll = 0; poll < kBlocks * kPeeksPerClockRead * lct::SearchWindowSink::kPollsPerPump; ++poll)
+    EXPECT_FALSE(sink.Cancelled());
+  EXPECT_EQ(backend.reads, kBlocks);
+  // A stop asked for during a hit (a hook on SearchList may) is seen at the
+  // next poll.
+  lct::SearchWindowSink stopped;
+  EXPECT_FALSE(stopped.Cancelled());
+  stopped.Hit(u"Первая", 1, 1);
+  plat::TapButton(plat::GetDlgItem(lct::ProgressWindow(), plat::IDCANCEL));
+  EXPECT_TRUE(stopped.Cancelled());
+  EXPECT_TRUE(stopped.Cancelled());  // and at every poll after it
+  plat::SetBackend(nullptr);
+  lct::CloseProgress();
 }
 
 TEST_F(CancelTest, AResultPickedDuringTheSearchShowsItsChapterAndStopsTheSearch) {

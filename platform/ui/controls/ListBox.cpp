@@ -31,6 +31,12 @@ void ListKey(HWND list, ListBoxModel& model, UINT key) {
     NotifyCommand(list, LBN_SELCHANGE);
 }
 
+// A search appends thousands of lines between two paints; one request
+// covers them all.
+void RequestRepaintOnce(HWND list) {
+  if (GetUpdateRect(list, nullptr, FALSE) == FALSE) InvalidateRect(list, nullptr, TRUE);
+}
+
 }  // namespace
 
 LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -56,10 +62,10 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       InvalidateRect(window, nullptr, TRUE);
       return model->selection == -1 ? LB_ERR : model->selection;
     case LB_INSERTSTRING:
-      InvalidateRect(window, nullptr, TRUE);
+      RequestRepaintOnce(window);
       return model->Insert(index, TextOf(text));
     case LB_ADDSTRING: {
-      InvalidateRect(window, nullptr, TRUE);
+      RequestRepaintOnce(window);
       const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
       return (style & LBS_SORT) ? model->InsertSorted(TextOf(text)) : model->Insert(-1, TextOf(text));
     }
