@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "shell/AppWindows.h"
 #include "shell/reading/ListHandlers.h"
+#include "shell/search/SearchMarks.h"
 
 namespace lct {
 
@@ -76,6 +77,11 @@ bool OnKey(UINT key, UINT modifiers) {
       (key == VK_PRIOR && modifiers == kKeyControl) || (key == VK_LEFT && modifiers == kKeyAlt);
   if (forward || back) {
     TurnChapter(forward ? 1 : -1);
+    return true;
+  }
+  // F3 and Shift+F3: the next or the previous mark of a search in the view.
+  if (key == VK_F3 && (modifiers == 0 || modifiers == kKeyShift)) {
+    ShowNextMarkInView(modifiers == 0);
     return true;
   }
   // Enter in the search box is a tap on GO; a hidden or disabled GO takes none.

@@ -14,6 +14,7 @@
 #include "shell/reading/ChapterSelection.h"
 #include "shell/reading/ListHandlers.h"
 #include "shell/search/JumpToResult.h"
+#include "shell/search/SearchMarks.h"
 #include "shell/search/SearchOptions.h"
 #include "shell/search/StartSearch.h"
 
@@ -82,6 +83,7 @@ void OnCommand(HWND window, WPARAM wParam) {
     case IDC_SEARCHENTRY:
       // Every notification of the entry, focus gained or lost included.
       SipShowIM(SIPF_ON);
+      if (code == EN_CHANGE) ForgetSearch();
       break;
     case IDC_SEARCHBUTTON:
       StartSearch(window);
@@ -90,6 +92,8 @@ void OnCommand(HWND window, WPARAM wParam) {
     case IDC_OPTSEARCHANY:
     case IDC_OPTSEARCHEXACT:
     case IDC_OPTSEARCHBOOKS:
+    case IDC_OPTWHOLEWORDS:
+    case IDC_OPTYOASYE:
       OnSearchOption(LOWORD(wParam));
       break;
     case IDM_ABOUT:

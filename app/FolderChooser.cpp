@@ -16,6 +16,7 @@
 #include "shell/reading/ChapterSelection.h"
 #include "shell/reading/ListHandlers.h"
 #include "shell/reading/ViewText.h"
+#include "shell/state/WorkingFolder.h"
 
 namespace lct {
 
@@ -103,6 +104,7 @@ void ApplyFolderChoice(HWND dialog) {
   ResetChapterList();
   SetViewText(u"");
   OpenProgress(kChoiceSteps);
+  SetWorkingFolder(path);
   if (ScanFolder(path) == 0) {
     CloseProgress();
     MessageBoxW(dialog, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);

@@ -63,6 +63,8 @@ constexpr Creation kCreations[] = {
     {&AppWindows::OptionSearchAny, CreateOptionSearchAny, u"Error creating OptionSearchAny!"},
     {&AppWindows::OptionSearchExact, CreateOptionSearchExact, u"Error creating OptionSearchExact!"},
     {&AppWindows::OptionSearchBooks, CreateOptionSearchBooks, u"Error creating OptionSearchBooks!"},
+    {&AppWindows::OptionWholeWords, CreateOptionWholeWords, u"Error creating OptionWholeWords!"},
+    {&AppWindows::OptionYoAsYe, CreateOptionYoAsYe, u"Error creating OptionYoAsYe!"},
 };
 
 }  // namespace
@@ -86,7 +88,7 @@ void OnCreate(HWND window) {
 
   OpenProgress(kStartUpSteps);
   // The progress window stays open behind the message box.
-  if (ScanProgramFolder() == 0) {
+  if (ScanStartFolder() == 0) {
     NoticeNoModules();
     MessageBoxW(window, kNoModulesText, kNoModulesCaption, MB_ICONERROR | MB_OK);
   }

@@ -95,4 +95,17 @@ HWND CreateOptionSearchBooks(HWND parent) {
   return FinishControl(button, false);
 }
 
+// Check boxes below the range option, made as it is.
+HWND CreateOptionWholeWords(HWND parent) {
+  HWND button = CreateOption(parent, u"Whole words only", 4, BS_CHECKBOX, IDC_OPTWHOLEWORDS);
+  if (button == nullptr) return nullptr;
+  return FinishControl(button, false);
+}
+
+HWND CreateOptionYoAsYe(HWND parent) {
+  HWND button = CreateOption(parent, u"\u0451 as \u0435", 5, BS_CHECKBOX, IDC_OPTYOASYE);
+  if (button == nullptr) return nullptr;
+  return FinishControl(button, false);
+}
+
 }  // namespace lct

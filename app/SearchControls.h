@@ -16,5 +16,7 @@ plat::HWND CreateOptionSearchAll(plat::HWND parent);
 plat::HWND CreateOptionSearchAny(plat::HWND parent);
 plat::HWND CreateOptionSearchExact(plat::HWND parent);
 plat::HWND CreateOptionSearchBooks(plat::HWND parent);
+plat::HWND CreateOptionWholeWords(plat::HWND parent);
+plat::HWND CreateOptionYoAsYe(plat::HWND parent);
 
 }  // namespace lct

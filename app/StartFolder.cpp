@@ -8,6 +8,9 @@
 #include "library/RecordResets.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/ModulePath.h"
+#include "shell/library/Discovery.h"
+#include "shell/state/SavedState.h"
+#include "shell/state/WorkingFolder.h"
 
 namespace lct {
 
@@ -17,6 +20,14 @@ namespace {
 // folder is ever used.
 constexpr std::u16string_view kProgramFileName = u"\\lectaria.exe";
 
+bool gStartFolderGiven = false;
+
+bool IsDeviceFolder(const std::u16string& folder) {
+  const std::optional<std::string> host = plat::DeviceToHostPath(folder);
+  std::error_code error;
+  return host && std::filesystem::is_directory(*host, error);
+}
+
 void (*gNoModulesNotice)() = nullptr;
 
 }  // namespace
@@ -24,7 +35,10 @@ void (*gNoModulesNotice)() = nullptr;
 StartFolderResult UseStartFolder(std::string_view hostFolder) {
   std::u16string device;
   const StartFolderResult result = DeviceFolderOf(hostFolder, device);
-  if (result == StartFolderResult::Ok) plat::SetModuleFileNameOverride(device + std::u16string(kProgramFileName));
+  if (result == StartFolderResult::Ok) {
+    plat::SetModuleFileNameOverride(device + std::u16string(kProgramFileName));
+    gStartFolderGiven = true;
+  }
   return result;
 }
 
@@ -42,7 +56,22 @@ StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& de
   return StartFolderResult::Ok;
 }
 
-void UseProgramFolder() { plat::SetModuleFileNameOverride(u""); }
+void UseProgramFolder() {
+  plat::SetModuleFileNameOverride(u"");
+  gStartFolderGiven = false;
+}
+
+int ScanStartFolder() {
+  SetWorkingFolder(u"");
+  if (!gStartFolderGiven) {
+    const std::u16string saved = LoadAdditions().folder;
+    if (!saved.empty() && IsDeviceFolder(saved)) {
+      SetWorkingFolder(saved);
+      return ScanFolder(saved.c_str());
+    }
+  }
+  return ScanProgramFolder();
+}
 
 void SetNoModulesNotice(void (*notice)()) { gNoModulesNotice = notice; }
 

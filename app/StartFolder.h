@@ -25,6 +25,12 @@ StartFolderResult DeviceFolderOf(std::string_view hostFolder, std::u16string& de
 // Back to the program's own folder.
 void UseProgramFolder();
 
+// The start-up scan: a folder a front end was told (UseStartFolder), else
+// the working folder saved by the last run while it is still a folder
+// (which stays the working folder), else the program's own folder. Returns
+// the number of module folders found.
+int ScanStartFolder();
+
 // What the start-up does beside its message box when the scan finds no
 // module; a front end that can tell the user more sets it (nullptr: nothing).
 void SetNoModulesNotice(void (*notice)());

@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/Output.h"
 
 namespace lct::cli {
 
@@ -12,6 +12,7 @@ std::unique_ptr<Command> MakeReadCommand();
 std::unique_ptr<Command> MakeSearchCommand();
 std::unique_ptr<Command> MakeJumpCommand();
 std::unique_ptr<Command> MakeCheckCommand();
+std::unique_ptr<Command> MakeVersesCommand();
 
 std::vector<std::unique_ptr<Command>> MakeCommands() {
   std::vector<std::unique_ptr<Command>> commands;
@@ -21,12 +22,13 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
   commands.push_back(MakeReadCommand());
   commands.push_back(MakeSearchCommand());
   commands.push_back(MakeJumpCommand());
+  commands.push_back(MakeVersesCommand());
   commands.push_back(MakeCheckCommand());
   return commands;
 }
 
 int Fail(std::string_view message) {
-  std::fprintf(stderr, "lectaria-cli: %.*s\n", static_cast<int>(message.size()), message.data());
+  ReportError(message);
   return kExitFailure;
 }
 

@@ -1,8 +1,11 @@
 // lectaria-cli books, chapters and read: one module loaded by a tap, then a
 // book and a chapter tapped, as a user would pick them.
+#include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "cli/Command.h"
+#include "cli/ModuleBooks.h"
 #include "cli/ModuleCommand.h"
 #include "cli/Output.h"
 #include "cli/Session.h"
@@ -66,6 +69,7 @@ void ModuleCommand::AddArguments(CLI::App& command) {
 bool ModuleCommand::OpenModule(Session& session) {
   const std::optional<std::u16string> folder = DeviceFolderArgument("MODULE_DIR", moduleDir_);
   if (!folder) return false;
+  folder_ = *folder;
   std::string error;
   if (!session.Open(error)) {
     Fail(error);
@@ -74,19 +78,66 @@ bool ModuleCommand::OpenModule(Session& session) {
   return TapModule(session, moduleDir_, *folder);
 }
 
-namespace {
-
-bool TapBook(Session& session, int book) {
-  const int books = Count(App().BookList);
-  if (book >= books) {
-    Fail("BOOK " + std::to_string(book) + ": no such book; the module lists " +
-         (books == 0 ? std::string("no books") : std::to_string(books) + " (0 to " + std::to_string(books - 1) + ")"));
-    return false;
+std::vector<BookNames> ModuleCommand::ListedBookNames() const {
+  const std::vector<CatalogueBook> catalogue = ReadModuleBooks(folder_).listed;
+  const std::vector<std::u16string> items = ComboItems(App().BookList);
+  std::vector<BookNames> names;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    // The catalogue read again gives the list's books, unless a book fell
+    // out of the list in another way; then only its FullName is known.
+    const bool same = catalogue.size() == items.size() && catalogue[i].names.fullName == items[i];
+    names.push_back({items[i], same ? catalogue[i].names.shortNames : u""});
   }
+  return names;
+}
+
+std::u16string JoinNames(const std::vector<std::u16string>& names) {
+  std::u16string joined;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) joined += i + 1 == names.size() ? u" and " : u", ";
+    joined += names[i];
+  }
+  return joined;
+}
+
+bool IsIndex(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int IndexValue(std::string_view text) {
+  int index = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+  // Too large for an int is past the last book too.
+  return error == std::errc() ? index : std::numeric_limits<int>::max();
+}
+
+BookMatch ModuleCommand::MatchBook(const std::string& book) const {
+  if (!IsIndex(book)) return FindBookByName(ListedBookNames(), FromUtf8(book));
+  const int index = IndexValue(book);
+  return {index < Count(App().BookList) ? index : -1, {}};
+}
+
+int ModuleCommand::FindBook(const std::string& what, const std::string& book) const {
+  const BookMatch match = MatchBook(book);
+  if (match.index >= 0) return match.index;
+  if (IsIndex(book)) {
+    const int books = Count(App().BookList);
+    Fail(what + ": no such book; the module lists " +
+         (books == 0 ? std::string("no books") : std::to_string(books) + " (0 to " + std::to_string(books - 1) + ")"));
+  } else {
+    Fail(what + ": no such book" +
+         (match.nearest.empty() ? std::string("; the module lists no books")
+                                : "; the nearest are " + ToUtf8(JoinNames(match.nearest))));
+  }
+  return -1;
+}
+
+void TapBook(Session& session, int book) {
   plat::TapComboItem(App().BookList, book);
   session.RunQueue();
-  return true;
 }
+
+namespace {
 
 bool TapChapter(Session& session, const std::string& chapter) {
   const std::vector<std::u16string> items = ComboItems(App().ChapterList);
@@ -126,13 +177,29 @@ class BookCommand : public ModuleCommand {
  public:
   void AddArguments(CLI::App& command) override {
     ModuleCommand::AddArguments(command);
-    command.add_option("BOOK", book_, "Index of the book in the book list, from 0")
+    command.add_option("BOOK", book_, "The book: its index in the book list, from 0, or its name or abbreviation")
         ->required()
-        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+        ->check(CLI::Validator(
+            [](const std::string& value) {
+              // A negative number is no index, and no book is named by one.
+              const bool negative = value.size() > 1 && value[0] == '-' && IsIndex(value.substr(1));
+              return value.empty() || negative ? std::string("expected an index from 0 or a book's name")
+                                               : std::string();
+            },
+            "BOOK"));
   }
 
  protected:
-  int book_ = 0;
+  // Opens the module and picks the book; false after reporting.
+  bool OpenBook(Session& session) {
+    if (!OpenModule(session)) return false;
+    const int book = FindBook("BOOK " + book_, book_);
+    if (book < 0) return false;
+    TapBook(session, book);
+    return true;
+  }
+
+  std::string book_;
 };
 
 class ChaptersCommand : public BookCommand {
@@ -141,7 +208,7 @@ class ChaptersCommand : public BookCommand {
   const char* Summary() const override { return "Load the module, pick a book and list its chapters"; }
   int Run() override {
     Session session;
-    if (!OpenModule(session) || !TapBook(session, book_)) return kExitFailure;
+    if (!OpenBook(session)) return kExitFailure;
     for (const std::u16string& chapter : ComboItems(App().ChapterList)) PrintLine(chapter);
     return kExitSuccess;
   }
@@ -160,7 +227,7 @@ class ReadCommand : public BookCommand {
   }
   int Run() override {
     Session session;
-    if (!OpenModule(session) || !TapBook(session, book_) || !TapChapter(session, chapter_)) return kExitFailure;
+    if (!OpenBook(session) || !TapChapter(session, chapter_)) return kExitFailure;
     const std::u16string text = WindowText(App().View);
     Print(text);
     if (!text.empty() && text.back() != u'\n') Print(u"\n");

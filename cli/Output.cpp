@@ -7,6 +7,7 @@
 #include "cli/Command.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/Utf8.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
 
@@ -44,10 +45,12 @@ void AppendEscape(std::u16string& out, char16_t c) {
   out += kHex[c & kNibbleMask];
 }
 
-std::u16string EscapeControls(std::u16string_view text, Keep keep) {
-  if (rawOutput || std::none_of(text.begin(), text.end(), IsControl)) return std::u16string(text);
-  std::u16string out;
-  out.reserve(text.size());
+// Appends the text with its controls escaped (as it is with --raw).
+void AppendEscaped(std::u16string& out, std::u16string_view text, Keep keep) {
+  if (rawOutput || std::none_of(text.begin(), text.end(), IsControl)) {
+    out += text;
+    return;
+  }
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     const bool layout =
@@ -58,6 +61,12 @@ std::u16string EscapeControls(std::u16string_view text, Keep keep) {
       out += c;
     }
   }
+}
+
+std::u16string EscapeControls(std::u16string_view text, Keep keep) {
+  std::u16string out;
+  out.reserve(text.size());
+  AppendEscaped(out, text, keep);
   return out;
 }
 
@@ -97,7 +106,7 @@ void PrintFields(std::initializer_list<std::u16string_view> fields) {
   bool first = true;
   for (const std::u16string_view field : fields) {
     if (!first) line += u'\t';
-    line += Escaped(field);
+    AppendEscaped(line, field, Keep::None);
     first = false;
   }
   PrintEscapedLine(line);
@@ -106,6 +115,33 @@ void PrintFields(std::initializer_list<std::u16string_view> fields) {
 void PrintEscapedLine(std::u16string_view escaped) {
   Write(escaped);
   std::fputc('\n', stdout);
+}
+
+void ReportError(std::string_view message) {
+  const std::string text = "lectaria-cli: " +
+                           (rawOutput ? std::string(message) : ToUtf8(Escaped(FromUtf8(message)))) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void PrintLines(const std::vector<std::u16string>& lines) {
+  std::size_t units = 0;
+  for (const std::u16string& line : lines) units += line.size() + 1;
+  std::u16string all;
+  all.reserve(units);
+  for (const std::u16string& line : lines) {
+    AppendEscaped(all, line, Keep::None);
+    all += u'\n';
+  }
+  Write(all);
+}
+
+std::vector<std::u16string> ListBoxItems(HWND list) {
+  std::vector<std::u16string> texts;
+  if (const auto* model = GetModel<ListBoxModel>(list)) {
+    texts.reserve(model->items.size());
+    for (const ListItem& item : model->items) texts.push_back(item.text);
+  }
+  return texts;
 }
 
 std::vector<std::u16string> ComboItems(HWND list) {

@@ -36,9 +36,16 @@ void PrintFields(std::initializer_list<std::u16string_view> fields);
 // A line whose module text was put through Escaped already, with the
 // program's own sequences (colours) between: printed as it is.
 void PrintEscapedLine(std::u16string_view escaped);
+// "lectaria-cli: MESSAGE" on standard error; the message (UTF-8) may name
+// books and folders, so it is escaped as PrintLine escapes.
+void ReportError(std::string_view message);
+// Lines, each as PrintLine prints it, all through one conversion and one
+// write: a search prints thousands.
+void PrintLines(const std::vector<std::u16string>& lines);
 
-// The item texts of a drop-down list, in list order.
+// The item texts of a drop-down list or a list box, in list order.
 std::vector<std::u16string> ComboItems(plat::HWND list);
+std::vector<std::u16string> ListBoxItems(plat::HWND list);
 std::u16string WindowText(plat::HWND window);
 
 // The device path of a folder named on the command line, or none after the

@@ -8,9 +8,13 @@
 #include "shell/AppWindows.h"
 #include "shell/Pages.h"
 #include "cli/Command.h"
+#include "cli/ModuleBooks.h"
 #include "cli/ModuleCommand.h"
 #include "cli/Output.h"
+#include "cli/SearchOutput.h"
 #include "cli/Session.h"
+#include "cli/VerseLookup.h"
+#include "library/Limits.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
@@ -18,6 +22,9 @@
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
+#include "search/SearchMode.h"
+#include "search/WordMatcher.h"
+#include "shell/reading/ModuleLoad.h"
 
 namespace lct::cli {
 
@@ -30,18 +37,16 @@ struct IndexPair {
   int last = 0;
 };
 
-// "FIRST-LAST", two book indexes from 0.
-std::optional<IndexPair> ParseRange(std::string_view text) {
-  const std::size_t dash = text.find('-');
-  if (dash == std::string_view::npos) return std::nullopt;
-  IndexPair pair;
-  const auto read = [](std::string_view part, int& value) {
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    return !part.empty() && error == std::errc() && end == part.data() + part.size() && value >= 0;
-  };
-  if (!read(text.substr(0, dash), pair.first) || !read(text.substr(dash + 1), pair.last))
-    return std::nullopt;
-  return pair;
+// "FIRST-LAST": two books, each an index from 0 or a name; the names may
+// hold a "-" themselves, so every "-" is a place the two may part.
+std::vector<std::pair<std::string, std::string>> RangeParts(std::string_view text) {
+  std::vector<std::pair<std::string, std::string>> parts;
+  for (std::size_t dash = text.find('-'); dash != std::string_view::npos;
+       dash = text.find('-', dash + 1)) {
+    if (dash > 0 && dash + 1 < text.size())
+      parts.emplace_back(std::string(text.substr(0, dash)), std::string(text.substr(dash + 1)));
+  }
+  return parts;
 }
 
 int Count(HWND list) {
@@ -57,14 +62,6 @@ std::u16string SelectedItem(HWND list) {
              : u"";
 }
 
-std::vector<std::u16string> ListBoxItems(HWND list) {
-  std::vector<std::u16string> texts;
-  if (const auto* model = plat::GetModel<plat::ListBoxModel>(list)) {
-    for (const plat::ListItem& item : model->items) texts.push_back(item.text);
-  }
-  return texts;
-}
-
 void ShowTab(Session& session, int page) {
   plat::TapTab(App().Tabs, page);
   session.RunQueue();
@@ -75,8 +72,12 @@ class SearchCommand : public ModuleCommand {
   const char* Name() const override { return "search"; }
   const char* Summary() const override {
     return "Load the module, set the mode, type TEXT and tap GO (with --range, answer the range "
-           "dialog with "
-           "those book indexes and OK); print the result lines in order";
+           "dialog with those books and OK); print the result lines in order. Exit status 0 also "
+           "when "
+           "nothing is found (a note on standard error says so, as it does for an empty TEXT and "
+           "an "
+           "inverted range); 1 for a module or a book that is not there, 2 for arguments that do "
+           "not parse";
   }
   void AddArguments(CLI::App& command) override {
     command.add_option("--mode", mode_, "all words, any word or exact phrase")
@@ -84,13 +85,28 @@ class SearchCommand : public ModuleCommand {
         ->default_val("all");
     command
         .add_option("--range", range_,
-                    "Search the books FIRST to LAST, indexes of the book list from 0")
+                    "Search the books FIRST to LAST: indexes of the book list from 0 (0 to 65535 "
+                    "at most), or "
+                    "names or abbreviations (Matthew-Revelation)")
         ->check(CLI::Validator(
             [](const std::string& value) {
-              return ParseRange(value) ? std::string()
-                                       : std::string("expected FIRST-LAST, e.g. 0-38");
+              return RangeParts(value).empty() ? std::string("expected FIRST-LAST, e.g. 0-38")
+                                               : std::string();
             },
             "FIRST-LAST"));
+    command.add_flag("--text", withText_, "Add a TAB and the verse's text to each result line");
+    command
+        .add_option(
+            "--color", color_,
+            "Mark the matched words in the verse's text with grep's colours: auto (on a terminal, "
+            "unless NO_COLOR is set), always or never")
+        ->expected(0, 1)
+        ->default_str("auto")
+        ->check(CLI::IsMember({"auto", "always", "never"}));
+    command.add_flag("--count", countOnly_, "Print only the number of result lines");
+    command.add_flag("--whole-words", options_.wholeWords,
+                     "Check \"Whole words only\": a match begins and ends at a word boundary");
+    command.add_flag("--yo-as-ye", options_.yoAsYe, "Check \"\u0451 as \u0435\": \u0451 and \u0401 match \u0435");
     ModuleCommand::AddArguments(command);
     command.add_option("TEXT", text_, "The search text (UTF-8)")->required();
   }
@@ -101,14 +117,10 @@ class SearchCommand : public ModuleCommand {
     const AppWindows& app = App();
     std::optional<IndexPair> range;
     if (!range_.empty()) {
-      range = ParseRange(range_);
-      const int books = Count(app.BookList);
-      if (range->first >= books || range->last >= books) {
-        return Fail(
-            "RANGE " + range_ + ": the module lists " +
-            (books == 0 ? std::string("no books") : "books 0 to " + std::to_string(books - 1)));
-      }
+      range = FindRange();
+      if (!range) return kExitFailure;
     }
+    NoteEmptyText();
 
     ShowTab(session, kOptionsPage);
     HWND option = mode_ == "any"     ? app.OptionSearchAny
@@ -116,6 +128,8 @@ class SearchCommand : public ModuleCommand {
                                      : app.OptionSearchAll;
     plat::TapButton(option);
     if (range) plat::TapButton(app.OptionSearchBooks);
+    if (options_.wholeWords) plat::TapButton(app.OptionWholeWords);
+    if (options_.yoAsYe) plat::TapButton(app.OptionYoAsYe);
     session.RunQueue();
 
     ShowTab(session, kSearchPage);
@@ -134,14 +148,97 @@ class SearchCommand : public ModuleCommand {
     }
     plat::TapButton(app.SearchButton);
     session.RunQueue();
-    for (const std::u16string& line : ListBoxItems(app.SearchList)) PrintLine(line);
+    const std::vector<std::u16string> results = ListBoxItems(app.SearchList);
+    if (results.empty()) Note("no results for TEXT " + text_);
+    if (countOnly_) {
+      PrintLine(Decimal(static_cast<long long>(results.size())));
+    } else if (withText_) {
+      PrintWithText(results);
+    } else {
+      PrintLines(results);
+    }
     return kExitSuccess;
   }
 
  private:
+  static void Note(const std::string& note) {
+    ReportError("note: " + note);
+  }
+
+  int Mode() const {
+    return mode_ == "any" ? SearchAnyWord : mode_ == "exact" ? SearchExactPhrase : SearchAllWords;
+  }
+
+  void NoteEmptyText() const {
+    if (text_.empty() && Mode() == SearchExactPhrase) {
+      Note("TEXT is empty: the exact phrase is found in every line");
+    } else if (text_.find_first_not_of(' ') == std::string::npos && Mode() != SearchExactPhrase) {
+      Note("TEXT has no words: all words and any word find nothing");
+    }
+  }
+
+  // The two books of --range, each an index or a name; none after reporting.
+  std::optional<IndexPair> FindRange() const {
+    const std::vector<std::pair<std::string, std::string>> parts = RangeParts(range_);
+    const auto& [first, last] = parts.front();
+    if (IsIndex(first) && IsIndex(last)) {
+      const IndexPair range{IndexValue(first), IndexValue(last)};
+      const int books = Count(App().BookList);
+      if (range.first >= books || range.last >= books) {
+        Fail("RANGE " + range_ + ": the module lists " +
+             (books == 0 ? std::string("no books") : "books 0 to " + std::to_string(books - 1)));
+        return std::nullopt;
+      }
+      return CheckedRange(range);
+    }
+    // A name may hold a "-" itself: the first parting that names two books.
+    for (const auto& [a, b] : parts) {
+      const int firstBook = MatchBook(a).index;
+      const int lastBook = MatchBook(b).index;
+      if (firstBook >= 0 && lastBook >= 0) return CheckedRange({firstBook, lastBook});
+    }
+    const int firstBook = FindBook("RANGE " + range_ + ": FIRST " + first, first);
+    if (firstBook < 0) return std::nullopt;
+    const int lastBook = FindBook("RANGE " + range_ + ": LAST " + last, last);
+    if (lastBook < 0) return std::nullopt;
+    return CheckedRange({firstBook, lastBook});
+  }
+
+  std::optional<IndexPair> CheckedRange(IndexPair range) const {
+    if (static_cast<std::size_t>(range.first) >= kRangeBooks ||
+        static_cast<std::size_t>(range.last) >= kRangeBooks) {
+      Fail("RANGE " + range_ + ": a range names books 0 to " + std::to_string(kRangeBooks - 1) +
+           " only");
+      return std::nullopt;
+    }
+    if (range.first > range.last) Note("RANGE " + range_ + " is inverted: no book is searched");
+    return range;
+  }
+
+  void PrintWithText(const std::vector<std::u16string>& results) {
+    const ModuleInfo& info = CurrentModuleInfo();
+    VerseLookup lookup(folder_,
+                       {info.ChapterSign, info.VerseSign, info.ChapterZero, info.StrongNumbers});
+    const std::vector<CatalogueBook> searched = ReadModuleBooks(folder_).searched;
+    const ColorWhen when =
+        color_.empty() ? ColorWhen::Never : ParseColorWhen(color_).value_or(ColorWhen::Never);
+    std::unique_ptr<WordMatcher> matcher;
+    if (ColorWanted(when)) matcher = MakeWordMatcher(FromUtf8(text_), Mode(), options_);
+    for (const std::u16string& line : results) {
+      const std::u16string text = lookup.ResultText(searched, line).value_or(u"");
+      const std::vector<TextRange> marks =
+          matcher ? matcher->Marks(text) : std::vector<TextRange>();
+      PrintEscapedLine(Escaped(line) + u"\t" + WithMarks(text, marks, Escaped));
+    }
+  }
+
   std::string mode_ = "all";
   std::string range_;
   std::string text_;
+  bool withText_ = false;
+  bool countOnly_ = false;
+  std::string color_;
+  MatchOptions options_;
 };
 
 class JumpCommand : public ModuleCommand {

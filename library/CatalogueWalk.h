@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -49,10 +50,24 @@ enum class CatalogueStep { Continue, Stop };
 // a reader can test its own completeness or stop rule after each one.
 using CatalogueReader = std::function<CatalogueStep(const CatalogueLine&)>;
 
+// A catalogue larger than this is not a module's: real ones hold a few
+// kilobytes, and a huge one (a sparse file of a gigabyte, say) would stall
+// every scan that meets it. It is treated as a catalogue that cannot be
+// opened.
+inline constexpr std::uint64_t kMaxCatalogueBytes = std::uint64_t{64} << 20;
+
+enum class CatalogueAccess { Readable, Unopened, TooLarge };
+
+// Whether <folder>\lectcat.ini can be walked: Unopened when there is no
+// folder, the path does not fit its buffer or the file cannot be opened or
+// measured; TooLarge past kMaxCatalogueBytes.
+CatalogueAccess CatalogueAccessOf(const char16_t* moduleFolder);
+
 // Opens <folder>\lectcat.ini, reads it from its start and hands each line to
 // `reader` until the end of the file or until the reader says Stop; the file
-// is closed on every way out. False when there is no folder, the path does
-// not fit its buffer, or the catalogue cannot be opened.
+// is closed on every way out. The lines are those ReadCatalogueLine delivers,
+// read a block at a time, so a reader that stops early reads little past its
+// last line. False when the catalogue is not Readable (CatalogueAccessOf).
 bool WalkCatalogue(const char16_t* moduleFolder, const CatalogueReader& reader);
 
 }  // namespace lct

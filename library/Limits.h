@@ -14,5 +14,7 @@ inline constexpr std::size_t kCatalogueLineBytes = 1024;
 inline constexpr std::size_t kBookLineBytes = 4096;
 // The texts of ModuleInfo (bytes).
 inline constexpr std::size_t kModuleTextBytes = 256;
+// The books a search range can name: its two halves are 16-bit indexes.
+inline constexpr std::size_t kRangeBooks = 65536;
 
 }  // namespace lct

@@ -1,8 +1,7 @@
 #include "library/Scan.h"
 
-#include <algorithm>
+#include <set>
 #include <string_view>
-#include <vector>
 
 #include "library/Limits.h"
 #include "library/PathJoin.h"
@@ -22,22 +21,24 @@ bool IsDotEntry(const char16_t* name) {
   return std::u16string_view(name) == u"." || std::u16string_view(name) == u"..";
 }
 
-// The folders on the way from the starting folder down to the one being
-// walked. A folder already on it is reached again only through a link that
-// loops, so it is not entered; the same folder reached by two links side by
-// side is on neither's way and is walked twice.
-using FolderTrail = std::vector<plat::FolderId>;
+// What one scan carries from folder to folder. Each folder (by device and
+// inode) is walked once, by the first path that reaches it in the scan's
+// order: a loop through a link ends there, and links that rejoin (a and b
+// both naming the next folder, level after level) list a module once
+// instead of once per path, which would be exponential in the levels.
+struct ScanState {
+  std::set<plat::FolderId> walked;
+  plat::FolderKinds kinds;
+};
 
-bool IsOnTrail(const FolderTrail& trail, const plat::FolderId& id) {
-  return std::find(trail.begin(), trail.end(), id) != trail.end();
-}
-
-int ScanBelow(const char16_t* folder, FolderTrail& trail, ScanSink& sink) {
+int ScanBelow(const char16_t* folder, ScanState& scan, ScanSink& sink) {
   char16_t pattern[kTextUnits] = {};
   if (!JoinPath(pattern, folder, kAllEntries)) return 0;
 
   plat::WIN32_FIND_DATAW entry;
-  plat::UniqueFind find(plat::FindFirstFileW(pattern, &entry));
+  // Only folders are walked: the other entries are not looked at.
+  plat::UniqueFind find(plat::FindFirstFileExW(pattern, plat::FindExInfoBasic, &entry,
+                                               plat::FindExSearchLimitToDirectories, nullptr, 0));
   if (!find) return 0;
   sink.ShowText(kScanText);
 
@@ -50,8 +51,8 @@ int ScanBelow(const char16_t* folder, FolderTrail& trail, ScanSink& sink) {
     if (!JoinPath(subfolder, folder, entry.cFileName)) continue;
 
     plat::FolderId id;
-    if (!plat::GetFolderId(subfolder, &id) || IsOnTrail(trail, id)) continue;
-    if (plat::IsVirtualOrRemoteFolder(subfolder)) continue;
+    if (!plat::GetFoundEntryId(find.get(), &id) || !scan.walked.insert(id).second) continue;
+    if (scan.kinds.IsVirtualOrRemote(subfolder, id)) continue;
     {
       ModuleHeader header;  // off the stack before the walk goes deeper
       if (ReadModuleHeader(subfolder, header)) {
@@ -59,9 +60,7 @@ int ScanBelow(const char16_t* folder, FolderTrail& trail, ScanSink& sink) {
         ++count;
       }
     }
-    trail.push_back(id);
-    count += ScanBelow(subfolder, trail, sink);
-    trail.pop_back();
+    count += ScanBelow(subfolder, scan, sink);
   } while (plat::FindNextFileW(find.get(), &entry));
   return count;
 }
@@ -69,11 +68,12 @@ int ScanBelow(const char16_t* folder, FolderTrail& trail, ScanSink& sink) {
 }  // namespace
 
 int ScanFolder(const char16_t* folder, ScanSink& sink) {
-  if (folder == nullptr || plat::IsVirtualOrRemoteFolder(folder)) return 0;
-  FolderTrail trail;
+  if (folder == nullptr) return 0;
+  ScanState scan;
+  if (scan.kinds.IsVirtualOrRemote(folder)) return 0;
   plat::FolderId start;
-  if (plat::GetFolderId(folder, &start)) trail.push_back(start);
-  return ScanBelow(folder, trail, sink);
+  if (plat::GetFolderId(folder, &start)) scan.walked.insert(start);
+  return ScanBelow(folder, scan, sink);
 }
 
 }  // namespace lct

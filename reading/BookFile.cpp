@@ -13,9 +13,10 @@ BookFile::BookFile(const char16_t* path)
   size_ = size == plat::INVALID_FILE_SIZE ? 0 : size;
 }
 
-void BookFile::ReadInto(void* block) const {
+plat::DWORD BookFile::ReadInto(void* block) const {
   plat::DWORD read = 0;
   plat::ReadFile(file_.get(), block, size_, &read, nullptr);
+  return read <= size_ ? read : size_;
 }
 
 BookText ReadBookText(const char16_t* path, BookMemory memory) {
@@ -29,9 +30,12 @@ BookText ReadBookText(const char16_t* path, BookMemory memory) {
     if (!book.heap_) return book;
     heap = book.heap_.get();
   }
-  book.bytes_ = plat::HeapBuffer(plat::SIZE_T{size} + kBookSlack, heap);
+  // Only the bytes the read does not deliver are cleared: the text is in
+  // the rest of the block, written once.
+  book.bytes_ = plat::HeapBuffer::Uncleared(plat::SIZE_T{size} + kBookSlack, heap);
   if (!book.bytes_) return book;
-  file.ReadInto(book.bytes_.data());
+  const plat::DWORD read = file.ReadInto(book.bytes_.data());
+  std::memset(book.bytes_.data() + read, 0, book.bytes_.size() - read);
   book.length_ = ::strnlen(book.text(), size);
   return book;
 }

@@ -1,6 +1,7 @@
 // A book file read whole with one ReadFile: the chapter cut and the search
-// both read their book this way, into zero-filled memory a little larger
-// than the file, so the text is terminated whatever the read delivered.
+// both read their book this way, into memory a little larger than the file
+// whose bytes past what the read delivered are zero, so the text is
+// terminated whatever the read delivered.
 #pragma once
 
 #include <cstddef>
@@ -24,10 +25,9 @@ class BookFile {
   // read (which is taken as an empty file).
   plat::DWORD size() const { return size_; }
 
-  // Reads the whole file into `block`, which holds size() bytes and more
-  // that are zero. Neither the result nor the count matters: a short read
-  // is a shorter text, ended by the zero fill.
-  void ReadInto(void* block) const;
+  // Reads the whole file into `block`, which holds size() bytes, and
+  // returns the count read: a short read is a shorter text.
+  plat::DWORD ReadInto(void* block) const;
 
  private:
   plat::UniqueFile file_;

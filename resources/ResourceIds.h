@@ -47,6 +47,9 @@ inline constexpr int IDC_OPTSEARCHALL = 116;
 inline constexpr int IDC_OPTSEARCHANY = 117;
 inline constexpr int IDC_OPTSEARCHEXACT = 118;
 inline constexpr int IDC_OPTSEARCHBOOKS = 119;
+// The two search options beside the handheld's, below the range option.
+inline constexpr int IDC_OPTWHOLEWORDS = 120;
+inline constexpr int IDC_OPTYOASYE = 121;
 
 // Menu commands.
 inline constexpr int IDM_FILE = 40001;

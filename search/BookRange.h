@@ -20,7 +20,8 @@ inline constexpr std::uint16_t RangeFirst(BookRange range) {
 inline constexpr std::uint16_t RangeLast(BookRange range) {
   return static_cast<std::uint16_t>(static_cast<std::uint32_t>(range) & 0xFFFFu);
 }
-inline constexpr bool InRange(BookRange range, std::uint16_t book) {
+// A book past the last index a half can hold is in no range but all books.
+inline constexpr bool InRange(BookRange range, std::uint32_t book) {
   return range == kAllBooks || (RangeFirst(range) <= book && book <= RangeLast(range));
 }
 

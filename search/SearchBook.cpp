@@ -16,28 +16,14 @@
 #include "library/PathJoin.h"
 #include "platform/core/Strings.h"
 #include "reading/BookFile.h"
-#include "reading/Tags.h"
 #include "reading/TextLine.h"
+#include "search/BookVerses.h"
 #include "search/ByteSearch.h"
 #include "search/FoldedLine.h"
 
 namespace lct {
 
 namespace {
-
-// The verse marker: "<", the tag name, ">" and a terminator.
-constexpr std::size_t kVerseMarkerBytes = 256;
-
-// "<" + the tag name of VerseSign + ">"; a name that does not fit is cut.
-void BuildVerseMarker(const char* verseSign, char (&marker)[kVerseMarkerBytes]) {
-  constexpr std::size_t kBrackets = 2;
-  marker[0] = '<';
-  const std::span<char> name(marker + 1, kVerseMarkerBytes - kBrackets);
-  ReadTagName(verseSign, name);
-  const std::size_t length = plat::TextLength(name.data());
-  marker[1 + length] = '>';
-  marker[2 + length] = '\0';
-}
 
 // Tells for each line in turn whether it holds a marker, by looking for the
 // marker's next place in the rest of the book text instead of in each line:
@@ -76,7 +62,7 @@ class MarkerLines {
 
 void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
                 const SearchTokens& tokens, const char* chapterSign, const char* verseSign,
-                bool chapterZero, int mode, SearchSink& sink) {
+                bool chapterZero, int mode, SearchSink& sink, const LineMatcher* matcher) {
   if (moduleFolder == nullptr || fileName == nullptr || !tokens.present() ||
       chapterSign == nullptr || verseSign == nullptr) {
     return;
@@ -95,8 +81,7 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   const BookText book = ReadBookText(path, BookMemory::PrivateHeap);
   if (!book) return;
 
-  char marker[kVerseMarkerBytes] = {};
-  BuildVerseMarker(verseSign, marker);
+  const std::string marker = VerseMarker(verseSign);
   const std::string_view chapterMarker(chapterSign);
   const std::string_view verseMarker(marker);
 
@@ -127,8 +112,9 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
         ++verse;
         sink.Place(chapter, verse);
       }
-      if (MatchFoldedLine(std::string_view(line, text.size()), tokens, mode))
-        sink.Hit(bookName, chapter, verse);
+      const bool hit = matcher != nullptr ? matcher->Matches(std::span(line, text.size()))
+                                          : MatchFoldedLine(std::string_view(line, text.size()), tokens, mode);
+      if (hit) sink.Hit(bookName, chapter, verse);
     }
     if (sink.Cancelled()) break;
   }

@@ -2,6 +2,7 @@
 // numbers counted from the markers on the way.
 #pragma once
 
+#include "search/LineMatcher.h"
 #include "search/MatchLine.h"
 #include "search/SearchSink.h"
 
@@ -9,9 +10,10 @@ namespace lct {
 
 // Searches one book file and reports to `sink`. A null folder, file name,
 // ChapterSign or VerseSign searches nothing, and so do tokens made from no
-// text.
+// text. A matcher, when given, tests the lines in place of the tokens and
+// the mode (the search options, or words the code page could not hold).
 void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
                 const SearchTokens& tokens, const char* chapterSign, const char* verseSign,
-                bool chapterZero, int mode, SearchSink& sink);
+                bool chapterZero, int mode, SearchSink& sink, const LineMatcher* matcher = nullptr);
 
 }  // namespace lct

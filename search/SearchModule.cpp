@@ -27,9 +27,8 @@ struct SearchWalk {
   bool ChapterZero = false;
   char PathName[kCatalogueLineBytes] = {};
   char FullName[kCatalogueLineBytes] = {};
-  // Counts the complete entries and wraps after 65535, as the range's
-  // halves do.
-  std::uint16_t bookIndex = 0;
+  // Counts the complete entries; a range names the first 65,536 only.
+  std::uint32_t bookIndex = 0;
 };
 
 // A value longer than its field is cut to it.
@@ -60,7 +59,7 @@ int ToWide(const char* text, std::span<char16_t> out) {
 // Searches the complete entry if it is in the range; true when a cancel was
 // asked for at the poll after it.
 bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mode, BookRange range,
-               SearchWalk& walk, SearchSink& sink) {
+               SearchWalk& walk, SearchSink& sink, const LineMatcher* matcher) {
   char16_t fileName[kTextUnits] = {};
   char16_t bookName[kTextUnits] = {};
   ToWide(walk.PathName, fileName);
@@ -69,7 +68,7 @@ bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mod
   if (fileName[0] != u'\0' && bookName[0] != u'\0') {
     if (InRange(range, walk.bookIndex)) {
       SearchBook(moduleFolder, fileName, bookName, tokens, walk.ChapterSign, walk.VerseSign,
-                 walk.ChapterZero, mode, sink);
+                 walk.ChapterZero, mode, sink, matcher);
       sink.BookSearched();
     }
     ++walk.bookIndex;
@@ -83,7 +82,7 @@ bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mod
 }  // namespace
 
 void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode, BookRange range,
-                  SearchSink& sink) {
+                  SearchSink& sink, const LineMatcher* matcher) {
   if (moduleFolder == nullptr) return;
   // Split once here for every line of every book.
   const SearchTokens tokens(foldedText);
@@ -92,7 +91,7 @@ void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode
     TakeKey(line, walk);
     // The completeness test runs after every line, also one that did not split.
     if (walk.PathName[0] == '\0' || walk.FullName[0] == '\0') return CatalogueStep::Continue;
-    return TakeEntry(moduleFolder, tokens, mode, range, walk, sink) ? CatalogueStep::Stop
+    return TakeEntry(moduleFolder, tokens, mode, range, walk, sink, matcher) ? CatalogueStep::Stop
                                                               : CatalogueStep::Continue;
   });
 }

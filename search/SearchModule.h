@@ -4,13 +4,17 @@
 #pragma once
 
 #include "search/BookRange.h"
+#include "search/LineMatcher.h"
 #include "search/SearchSink.h"
 
 namespace lct {
 
 // Walks the module's catalogue and searches the books in the range; the
-// text is folded already and split into its tokens once here.
+// text is folded already and split into its tokens once here. A matcher,
+// when given, tests the lines instead (SearchBook). Books are counted
+// without wrapping: those past the 65,536 a range can name are searched
+// only with all books.
 void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode, BookRange range,
-                  SearchSink& sink);
+                  SearchSink& sink, const LineMatcher* matcher = nullptr);
 
 }  // namespace lct

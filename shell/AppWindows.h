@@ -24,6 +24,9 @@ struct AppWindows {
   plat::HWND OptionSearchAny = nullptr;
   plat::HWND OptionSearchExact = nullptr;
   plat::HWND OptionSearchBooks = nullptr;
+  // Beside the handheld's: "Whole words only" and "ё as е".
+  plat::HWND OptionWholeWords = nullptr;
+  plat::HWND OptionYoAsYe = nullptr;
 };
 
 // The one record, for reading and (at creation only) writing.

@@ -1,12 +1,14 @@
 #include "shell/Progress.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "library/RecordResets.h"
-#include "shell/AppWindows.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
+#include "search/PlaceText.h"
+#include "shell/AppWindows.h"
 
 namespace lct {
 
@@ -27,6 +29,30 @@ struct ProgressRecord {
 };
 
 ProgressRecord gProgress;
+
+// The place of a search the label shows while its maker is installed.
+struct LabelPlace {
+  std::u16string book;
+  std::u16string nextBook;  // SetProgressBook's, taken at the next place
+  bool bookChanged = false;
+  int chapter = 0;
+  int verse = 0;
+  HWND label = nullptr;  // the label whose text is made from this place
+  // Its text is to be made from the place at its next read, and the label
+  // was asked to repaint: a newer place needs neither again.
+  bool unread = false;
+};
+
+LabelPlace gPlace;
+
+// The progress label: at most 255 characters.
+constexpr std::size_t kLabelUnits = 256;
+
+void MakePlaceText(std::u16string& text) {
+  gPlace.unread = false;
+  char16_t buffer[kLabelUnits];
+  text.assign(PlaceText(buffer, gPlace.book.c_str()).Format(gPlace.chapter, gPlace.verse));
+}
 
 INT_PTR ProgressDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
   switch (message) {
@@ -82,7 +108,32 @@ void SetProgressText(const char16_t* text) {
   if (gProgress.window == nullptr) return;
   HWND label = gProgress.label;
   SendMessageW(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text != nullptr ? text : u""));
+  gPlace.unread = false;  // the text replaced the place
   // Painted now, not when the loop next runs: the caller keeps working.
+  UpdateWindow(label);
+}
+
+void SetProgressBook(const char16_t* bookName) {
+  gPlace.nextBook.assign(bookName != nullptr ? bookName : u"");
+  gPlace.bookChanged = true;
+}
+
+void SetProgressPlace(int chapter, int verse) {
+  if (gProgress.window == nullptr) return;
+  if (gPlace.bookChanged) {
+    gPlace.book.swap(gPlace.nextBook);
+    gPlace.bookChanged = false;
+  }
+  gPlace.chapter = chapter;
+  gPlace.verse = verse;
+  HWND label = gProgress.label;
+  if (gPlace.unread && gPlace.label == label) return;
+  // A WM_SETTEXT since (or another window) took the maker away.
+  if (gPlace.label != label || !MarkWindowTextChanged(label)) {
+    if (!SetWindowTextMaker(label, MakePlaceText)) return;
+    gPlace.label = label;
+  }
+  gPlace.unread = true;
   UpdateWindow(label);
 }
 
@@ -116,7 +167,10 @@ bool PumpAndCheckCancel() {
 
 HWND ProgressWindow() { return gProgress.window; }
 
-void ResetProgress() { gProgress = {}; }
+void ResetProgress() {
+  gProgress = {};
+  gPlace = {};
+}
 
 namespace {
 [[maybe_unused]] const bool kResetRegistered = RegisterReset(&ResetProgress);

@@ -14,6 +14,14 @@ namespace lct {
 void OpenProgress(plat::DWORD range);
 void StepProgress();
 void SetProgressText(const char16_t* text);
+// The label as a search shows its place: "%s %d:%d" of the book's name, the
+// chapter and the verse, at most 255 characters, as SetProgressText would
+// show it. The name is taken once per book and shown from the next place on;
+// a place is only recorded, and its text made when the label is read or
+// painted: a search passes a place at every verse, far more often than
+// anyone can look.
+void SetProgressBook(const char16_t* bookName);
+void SetProgressPlace(int chapter, int verse);
 void CloseProgress();
 // Dispatches every waiting message, then reports whether cancel is requested
 // (also when no window is open). Costs next to nothing on an empty queue.

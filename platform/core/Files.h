@@ -76,6 +76,29 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data);
 BOOL FindNextFileW(HANDLE find, WIN32_FIND_DATAW* data);
 BOOL FindClose(HANDLE find);
 
+enum FINDEX_INFO_LEVELS { FindExInfoStandard = 0, FindExInfoBasic = 1 };
+enum FINDEX_SEARCH_OPS { FindExSearchNameMatch = 0, FindExSearchLimitToDirectories = 1 };
+
+// As FindFirstFileW (both info levels fill the same data). With
+// FindExSearchLimitToDirectories only folders are delivered, "." and ".."
+// included: the entries that the folder's listing itself says are something
+// else are left out without being looked at, which makes a walk of a tree of
+// many files cheap. Filter and flags must be null and 0.
+HANDLE FindFirstFileExW(LPCWSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
+                        FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD additionalFlags);
+
+struct FolderId;
+
+// Layer extension: the identity of the entry the enumeration delivered last
+// (links followed), as GetFolderId would give it for a folder, without
+// looking at the entry again. False for a bad handle and for "." and "..".
+bool GetFoundEntryId(HANDLE find, FolderId* id);
+
+// Layer extension, for tests: whether enumerations trust the entry types of
+// the host's folder listings (on by default). Off, every entry is looked at,
+// as on a file system whose listings carry no types.
+void UseFolderEntryTypes(bool use);
+
 // Layer extension: owns a folder enumeration and closes it at scope end.
 // False when there is none or FindFirstFileW failed.
 class UniqueFind {

@@ -31,6 +31,8 @@ constexpr std::uint64_t kNanosecondsPerTick = 100;
 constexpr int kHighShift = 32;
 constexpr std::uint64_t kLowMask = 0xFFFFFFFFu;
 
+bool gUseEntryTypes = true;
+
 struct Entry {
   std::string utf8Name;  // the sort key
   std::u16string name;
@@ -39,6 +41,7 @@ struct Entry {
   FILETIME written;
   FILETIME accessed;
   FILETIME changed;
+  std::optional<FolderId> id;  // none for "." and ".."
 };
 
 class FindObject final : public HandleObject {
@@ -69,6 +72,8 @@ Entry MakeEntry(std::string utf8Name, std::u16string name, const struct stat& in
   entry.written = ToFileTime(info.st_mtim);
   entry.accessed = ToFileTime(info.st_atim);
   entry.changed = ToFileTime(info.st_ctim);
+  entry.id =
+      FolderId{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
   return entry;
 }
 
@@ -107,9 +112,7 @@ void Fill(const Entry& entry, WIN32_FIND_DATAW* data) {
   data->cFileName[entry.name.size()] = u'\0';
 }
 
-}  // namespace
-
-HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
+HANDLE FindFirst(LPCWSTR pattern, WIN32_FIND_DATAW* data, bool foldersOnly) {
   if (!pattern || !data) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return INVALID_HANDLE_VALUE;
@@ -129,16 +132,23 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
   auto find = std::make_unique<FindObject>();
   for (const char* dots : {".", ".."}) {
     std::u16string name = dots[1] ? u".." : u".";
-    if (Matches(name, names)) find->entries.push_back(MakeEntry(dots, name, self));
+    if (Matches(name, names)) {
+      find->entries.push_back(MakeEntry(dots, name, self));
+      find->entries.back().id.reset();
+    }
   }
   std::size_t firstOther = find->entries.size();
   while (const dirent* entry = ::readdir(dir.get())) {
     std::string_view utf8 = entry->d_name;
     if (utf8 == "." || utf8 == ".." || !IsDeviceName(utf8)) continue;
+    // A link or an entry of unknown type is looked at to learn what it is.
+    const int type = gUseEntryTypes ? entry->d_type : int{DT_UNKNOWN};
+    if (foldersOnly && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) continue;
     std::optional<std::u16string> name = Utf8ToUtf16(utf8);
     struct stat info {};
     // Links are followed; a dangling one has no entry.
     if (!name || !Matches(*name, names) || ::fstatat(::dirfd(dir.get()), entry->d_name, &info, 0) != 0) continue;
+    if (foldersOnly && !S_ISDIR(info.st_mode)) continue;
     find->entries.push_back(MakeEntry(std::string(utf8), std::move(*name), info));
   }
   std::sort(find->entries.begin() + static_cast<std::ptrdiff_t>(firstOther), find->entries.end(),
@@ -151,6 +161,40 @@ HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
   find->next = 1;
   SetLastError(0);
   return AddHandle(std::move(find));
+}
+
+}  // namespace
+
+HANDLE FindFirstFileW(LPCWSTR pattern, WIN32_FIND_DATAW* data) {
+  return FindFirst(pattern, data, false);
+}
+
+HANDLE FindFirstFileExW(LPCWSTR pattern, FINDEX_INFO_LEVELS infoLevel, LPVOID data,
+                        FINDEX_SEARCH_OPS searchOp, LPVOID searchFilter, DWORD additionalFlags) {
+  const bool knownLevel = infoLevel == FindExInfoStandard || infoLevel == FindExInfoBasic;
+  const bool knownOp =
+      searchOp == FindExSearchNameMatch || searchOp == FindExSearchLimitToDirectories;
+  if (!knownLevel || !knownOp || searchFilter != nullptr || additionalFlags != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return INVALID_HANDLE_VALUE;
+  }
+  return FindFirst(pattern, static_cast<WIN32_FIND_DATAW*>(data),
+                   searchOp == FindExSearchLimitToDirectories);
+}
+
+bool GetFoundEntryId(HANDLE find, FolderId* id) {
+  auto* object = LookUpHandleAs<FindObject>(find, HandleKind::Find);
+  if (!object || !id || object->next == 0) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return false;
+  }
+  const std::optional<FolderId>& found = object->entries[object->next - 1].id;
+  if (found) *id = *found;
+  return found.has_value();
+}
+
+void UseFolderEntryTypes(bool use) {
+  gUseEntryTypes = use;
 }
 
 BOOL FindNextFileW(HANDLE find, WIN32_FIND_DATAW* data) {

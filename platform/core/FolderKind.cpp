@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -70,41 +71,90 @@ bool Holds(const std::array<std::uint32_t, N>& types, std::uint32_t type) {
   return std::find(types.begin(), types.end(), type) != types.end();
 }
 
-// The type name of the mount whose device is `device`, from lines such as
-// "24 28 0:6 / /dev rw,relatime - devtmpfs devtmpfs rw".
-std::optional<std::string> MountTypeOf(dev_t device) {
-  std::ifstream table(kMountTable);
-  const std::string wanted = std::to_string(major(device)) + ':' + std::to_string(minor(device));
-  std::string line;
-  while (std::getline(table, line)) {
-    const std::size_t idStart = line.find(' ', line.find(' ') + 1);
-    if (idStart == std::string::npos) continue;
-    const std::size_t idEnd = line.find(' ', idStart + 1);
-    if (idEnd == std::string::npos || line.compare(idStart + 1, idEnd - idStart - 1, wanted) != 0)
-      continue;
-    const std::size_t separator = line.find(" - ", idEnd);
-    if (separator == std::string::npos) continue;
-    const std::size_t typeStart = separator + 3;
-    return line.substr(typeStart, line.find(' ', typeStart) - typeStart);
-  }
+// The answer the file system's type gives on its own; none for the two
+// shared magics, where the mount's type name decides.
+std::optional<bool> KindByType(std::uint32_t type) {
+  if (Holds(kVirtualTypes, type) || Holds(kRemoteTypes, type)) return true;
+  if (type != kTmpfsType && type != kFuseType) return false;
   return std::nullopt;
+}
+
+bool KindByMount(std::uint32_t type, const std::optional<std::string>& mountType) {
+  if (type == kFuseType) return mountType != std::optional<std::string>(kLocalFuse);
+  return mountType == std::optional<std::string>(kDeviceFileSystem);
+}
+
+// The file system type of the host path, or none when it cannot be reached.
+std::optional<std::uint32_t> FileSystemType(const std::string& host) {
+  struct statfs fileSystem {};
+  if (::statfs(host.c_str(), &fileSystem) != 0) return std::nullopt;
+  return static_cast<std::uint32_t>(fileSystem.f_type);
 }
 
 }  // namespace
 
 bool IsVirtualOrRemoteFolder(LPCWSTR devicePath) {
+  return FolderKinds().IsVirtualOrRemote(devicePath);
+}
+
+bool FolderKinds::IsVirtualOrRemote(LPCWSTR devicePath) {
   if (devicePath == nullptr) return false;
   const std::optional<std::string> host = DeviceToHostPath(devicePath);
-  struct statfs fileSystem {};
-  if (!host || ::statfs(host->c_str(), &fileSystem) != 0) return false;
-  const auto type = static_cast<std::uint32_t>(fileSystem.f_type);
-  if (Holds(kVirtualTypes, type) || Holds(kRemoteTypes, type)) return true;
-  if (type != kTmpfsType && type != kFuseType) return false;
+  if (!host) return false;
   struct stat info {};
-  if (::stat(host->c_str(), &info) != 0) return type == kFuseType;
-  const std::optional<std::string> mountType = MountTypeOf(info.st_dev);
-  if (type == kFuseType) return mountType != std::optional<std::string>(kLocalFuse);
-  return mountType == std::optional<std::string>(kDeviceFileSystem);
+  if (::stat(host->c_str(), &info) == 0) {
+    FolderId id;
+    id.device = static_cast<std::uint64_t>(info.st_dev);
+    id.inode = static_cast<std::uint64_t>(info.st_ino);
+    return IsVirtualOrRemote(devicePath, id);
+  }
+  // Not a folder that can be looked at; its file system may still answer.
+  const std::optional<std::uint32_t> type = FileSystemType(*host);
+  if (!type) return false;
+  return KindByType(*type).value_or(*type == kFuseType);
+}
+
+bool FolderKinds::IsVirtualOrRemote(LPCWSTR devicePath, const FolderId& id) {
+  if (devicePath == nullptr) return false;
+  if (const auto known = byDevice_.find(id.device); known != byDevice_.end()) return known->second;
+  const std::optional<std::string> host = DeviceToHostPath(devicePath);
+  const std::optional<std::uint32_t> type = host ? FileSystemType(*host) : std::nullopt;
+  // A folder gone since its identity was taken: no answer to keep.
+  if (!type) return false;
+  const std::optional<bool> byType = KindByType(*type);
+  const bool kind = byType ? *byType : KindByMount(*type, MountTypeOf(id.device));
+  byDevice_.emplace(id.device, kind);
+  return kind;
+}
+
+// The type name of the mount whose device is `device`, from lines such as
+// "24 28 0:6 / /dev rw,relatime - devtmpfs devtmpfs rw".
+std::optional<std::string> FolderKinds::MountTypeOf(std::uint64_t device) {
+  if (!mounts_) {
+    mounts_.emplace();
+    std::ifstream table(kMountTable);
+    std::string line;
+    while (std::getline(table, line)) {
+      const std::size_t idStart = line.find(' ', line.find(' ') + 1);
+      if (idStart == std::string::npos) continue;
+      const std::size_t idEnd = line.find(' ', idStart + 1);
+      const std::size_t colon = line.find(':', idStart);
+      const std::size_t separator = idEnd == std::string::npos ? idEnd : line.find(" - ", idEnd);
+      if (separator == std::string::npos || colon > idEnd) continue;
+      unsigned major = 0;
+      unsigned minor = 0;
+      const auto majorEnd = std::from_chars(line.data() + idStart + 1, line.data() + colon, major);
+      const auto minorEnd = std::from_chars(line.data() + colon + 1, line.data() + idEnd, minor);
+      if (majorEnd.ptr != line.data() + colon || minorEnd.ptr != line.data() + idEnd) continue;
+      const std::size_t typeStart = separator + 3;
+      mounts_->push_back(Mount{static_cast<std::uint64_t>(makedev(major, minor)),
+                               line.substr(typeStart, line.find(' ', typeStart) - typeStart)});
+    }
+  }
+  for (const Mount& mount : *mounts_) {
+    if (mount.device == device) return mount.type;
+  }
+  return std::nullopt;
 }
 
 }  // namespace plat

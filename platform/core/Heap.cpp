@@ -20,12 +20,25 @@ struct FreeStorage {
 };
 using Storage = std::unique_ptr<BYTE, FreeStorage>;
 
+// Blocks from this size on start on a page boundary: a book is read into
+// one, and the copy from the page cache into a buffer a few bytes past a
+// 32-byte boundary (where malloc puts large blocks) runs several times
+// slower.
+constexpr SIZE_T kPageAlignedFrom = SIZE_T{64} << 10;
+constexpr SIZE_T kPageBytes = 4096;
+
 // Storage of `capacity` bytes, cleared or not, or null when memory ran out.
-// Cleared storage comes from calloc: a large block is fresh pages that the
-// system gives zeroed, so they are not written twice (a book of a search is
-// read into one).
+// Small cleared storage comes from calloc, which knows when its memory is
+// already zero; a large block is cleared only when asked, so a block that a
+// read then fills is written once.
 Storage NewStorage(SIZE_T capacity, bool cleared) {
-  return Storage(static_cast<BYTE*>(cleared ? std::calloc(capacity, 1) : std::malloc(capacity)));
+  if (capacity < kPageAlignedFrom) {
+    return Storage(static_cast<BYTE*>(cleared ? std::calloc(capacity, 1) : std::malloc(capacity)));
+  }
+  const SIZE_T rounded = (capacity + kPageBytes - 1) / kPageBytes * kPageBytes;
+  Storage storage(static_cast<BYTE*>(std::aligned_alloc(kPageBytes, rounded)));
+  if (storage && cleared) std::memset(storage.get(), 0, capacity);
+  return storage;
 }
 
 struct Block {

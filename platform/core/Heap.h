@@ -70,8 +70,12 @@ class HeapBuffer {
  public:
   HeapBuffer() = default;
   explicit HeapBuffer(SIZE_T size, HANDLE heap = GetProcessHeap())
-      : heap_(heap), data_(static_cast<BYTE*>(HeapAlloc(heap, HEAP_ZERO_MEMORY, size))),
-        size_(data_ ? size : 0) {}
+      : HeapBuffer(size, heap, HEAP_ZERO_MEMORY) {}
+  // A block whose bytes are left as they are, for one that is written whole
+  // at once (a read into it): clearing it first would write it twice.
+  static HeapBuffer Uncleared(SIZE_T size, HANDLE heap = GetProcessHeap()) {
+    return HeapBuffer(size, heap, 0);
+  }
   HeapBuffer(HeapBuffer&& other) noexcept
       : heap_(std::exchange(other.heap_, nullptr)), data_(std::exchange(other.data_, nullptr)),
         size_(std::exchange(other.size_, 0)) {}
@@ -92,6 +96,10 @@ class HeapBuffer {
   std::span<BYTE> bytes() const { return {data_, size_}; }
 
  private:
+  HeapBuffer(SIZE_T size, HANDLE heap, DWORD flags)
+      : heap_(heap),
+        data_(static_cast<BYTE*>(HeapAlloc(heap, flags, size))),
+        size_(data_ ? size : 0) {}
   void release() {
     if (data_) HeapFree(heap_, 0, data_);
     data_ = nullptr;

@@ -35,24 +35,35 @@ bool ForEachUtf16(std::u16string_view text, Emit emit) {
   return clean;
 }
 
+// Writes the UTF-8 form of one code point at `at`; returns the end.
+char* PutUtf8(char* at, char32_t cp) {
+  if (cp < 0x80) {
+    *at++ = static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    *at++ = static_cast<char>(0xC0 | (cp >> 6));
+    *at++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    *at++ = static_cast<char>(0xE0 | (cp >> 12));
+    *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *at++ = static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    *at++ = static_cast<char>(0xF0 | (cp >> 18));
+    *at++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    *at++ = static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return at;
+}
+
+// The most UTF-8 bytes one UTF-16 unit gives (a pair's four come from two).
+constexpr std::size_t kMaxUtf8BytesPerUnit = 3;
+constexpr std::size_t kMaxUtf8Bytes = 4;
+
 }  // namespace
 
 void AppendUtf8CodePoint(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
+  char bytes[kMaxUtf8Bytes];
+  out.append(bytes, PutUtf8(bytes, cp));
 }
 
 Utf8Decoded DecodeUtf8At(std::string_view text, std::size_t pos) {
@@ -127,9 +138,12 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
 }
 
 std::string Utf16ToUtf8Lossy(std::u16string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  ForEachUtf16(text, [&](char32_t cp) { AppendUtf8CodePoint(out, cp); });
+  // Written in place and cut to size once: the CLI converts all its output
+  // here.
+  std::string out(text.size() * kMaxUtf8BytesPerUnit, '\0');
+  char* at = out.data();
+  ForEachUtf16(text, [&](char32_t cp) { at = PutUtf8(at, cp); });
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 

@@ -189,6 +189,10 @@ inline constexpr UINT STM_GETICON = 0x0171;
 // Text view ("RichInk"): the display setting sent once after creation.
 // wParam 1 is taken as "wrap lines to the window width".
 inline constexpr UINT EM_SETVIEW_WRAP = WM_USER + 319;
+// Layer extension, the text view's marks (TextMarks.h): wParam the count,
+// lParam the CHARRANGEs; then wParam 1 or 0 to show the next or the previous.
+inline constexpr UINT EM_SETMARKS = WM_USER + 340;
+inline constexpr UINT EM_SHOWNEXTMARK = WM_USER + 341;
 
 // Progress bar.
 inline constexpr UINT PBM_SETRANGE = WM_USER + 1;
@@ -328,6 +332,7 @@ inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_DELETE = 0x2E;
 inline constexpr UINT VK_F1 = 0x70;
+inline constexpr UINT VK_F3 = 0x72;
 inline constexpr UINT VK_F4 = 0x73;
 inline constexpr UINT VK_ADD = 0x6B;
 inline constexpr UINT VK_SUBTRACT = 0x6D;

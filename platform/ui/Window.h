@@ -20,7 +20,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -101,6 +103,18 @@ HWND GetDlgItem(HWND dialog, int id);
 int GetDlgCtrlID(HWND window);
 BOOL SetWindowTextW(HWND window, LPCWSTR text);
 int GetWindowTextW(HWND window, LPWSTR buffer, int maxCount);
+
+// Layer extension: a window text made when it is read. For a label that
+// changes far more often than anyone can look at it (the place of a search,
+// at every verse), the text is written by `make` only when it is next read
+// (WM_GETTEXT, WM_GETTEXTLENGTH, GetWindowTextW, and so a back end's view
+// and the state dump) after MarkWindowTextChanged; reads in between see the
+// same text. The next WM_SETTEXT ends it: the window keeps the text it is
+// given. False for a window that does not exist.
+BOOL SetWindowTextMaker(HWND window, std::function<void(std::u16string& text)> make);
+// What the maker would write has changed; also tells the back end, as
+// WM_SETTEXT does. False when the window has no maker.
+BOOL MarkWindowTextChanged(HWND window);
 int GetWindowTextLengthW(HWND window);
 BOOL GetWindowRect(HWND window, RECT* rect);  // screen coordinates
 BOOL GetClientRect(HWND window, RECT* rect);

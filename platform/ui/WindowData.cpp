@@ -26,6 +26,13 @@ LONG_PTR* ExtraSlot(detail::WindowRecord& record, int index) {
   return slot < record.extra.size() ? &record.extra[slot] : nullptr;
 }
 
+// A text of SetWindowTextMaker that changed since it was last read.
+void MakeStaleText(detail::WindowRecord& record) {
+  if (!record.textStale) return;
+  record.textStale = false;
+  record.textMaker(record.text);
+}
+
 }  // namespace
 
 LRESULT SendMessageW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -53,12 +60,16 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
       // Into the text's own storage: a label rewritten at every verse of a
       // search allocates only when the text outgrows it.
       record->text.assign(detail::TextViewOf(reinterpret_cast<LPCWSTR>(lParam)));
+      record->textMaker = nullptr;
+      record->textStale = false;
       // Headless nothing is drawn, so only an installed back end is told.
       if (Backend* backend = detail::InstalledBackend()) backend->WindowChanged(window);
       return TRUE;
     case WM_GETTEXT:
+      MakeStaleText(*record);
       return CopyWideText(reinterpret_cast<LPWSTR>(lParam), static_cast<int>(wParam), record->text);
     case WM_GETTEXTLENGTH:
+      MakeStaleText(*record);
       return static_cast<LRESULT>(record->text.size());
     case WM_SETFONT:
       record->font = reinterpret_cast<HFONT>(wParam);
@@ -74,6 +85,21 @@ LRESULT DefWindowProcW(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
 BOOL SetWindowTextW(HWND window, LPCWSTR text) {
   if (detail::Find(window) == nullptr) return FALSE;
   return SendMessageW(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) != 0 ? TRUE : FALSE;
+}
+
+BOOL SetWindowTextMaker(HWND window, std::function<void(std::u16string& text)> make) {
+  detail::WindowRecord* record = detail::Find(window);
+  if (record == nullptr || !make) return FALSE;
+  record->textMaker = std::move(make);
+  return MarkWindowTextChanged(window);
+}
+
+BOOL MarkWindowTextChanged(HWND window) {
+  detail::WindowRecord* record = detail::Find(window);
+  if (record == nullptr || !record->textMaker) return FALSE;
+  record->textStale = true;
+  if (Backend* backend = detail::InstalledBackend()) backend->WindowChanged(window);
+  return TRUE;
 }
 
 int GetWindowTextW(HWND window, LPWSTR buffer, int maxCount) {

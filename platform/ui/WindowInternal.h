@@ -48,6 +48,9 @@ struct WindowRecord {
   DWORD style = 0;
   DWORD exStyle = 0;
   std::u16string text;
+  // SetWindowTextMaker: `text` is made again at its next read while stale.
+  std::function<void(std::u16string&)> textMaker;
+  bool textStale = false;
   // Relative to the parent for a child window, on the screen otherwise; the
   // client area is the whole window.
   int x = 0;

@@ -40,6 +40,14 @@ void ReportNumbering(const std::vector<ListedBook>& listed, const std::vector<Co
   }
 }
 
+void ReportRangeLimit(const std::vector<CountedBook>& counted, Findings& findings) {
+  if (counted.size() <= kRangeBooks) return;
+  findings.Add(CheckKind::TooManyBooks, kCatalogueLabel, counted[kRangeBooks].line,
+               u"the search counts " + Books(counted.size()) + u"; a range of books names only the first " +
+                   Number(static_cast<long long>(kRangeBooks)) + u", so from this entry on a book can be searched "
+                   u"only with all books");
+}
+
 void ReportSemicolons(const std::vector<ListedBook>& listed, Findings& findings) {
   for (const ListedBook& book : listed) {
     if (book.pathName.find(';') == std::string::npos) continue;
@@ -53,6 +61,14 @@ void ReportSemicolons(const std::vector<ListedBook>& listed, Findings& findings)
 }  // namespace
 
 bool CheckCatalogue(const std::u16string& folder, Findings& findings, CatalogueFacts& facts) {
+  if (CatalogueAccessOf(folder.c_str()) == CatalogueAccess::TooLarge) {
+    findings.Add(
+        CheckKind::CatalogueTooLarge, kCatalogueLabel, 0,
+        u"the catalogue is larger than " +
+            Number(static_cast<long long>(kMaxCatalogueBytes >> 20)) +
+            u" MB, more than any module's: the module is not found and nothing of it is read");
+    return false;
+  }
   const std::u16string path = folder + u"\\" + kCatalogueFileName;
   const std::optional<std::string> bytes =
       path.size() < kTextUnits ? ReadDeviceFile(path) : std::optional<std::string>();
@@ -83,6 +99,7 @@ bool CheckCatalogue(const std::u16string& folder, Findings& findings, CatalogueF
   header.Report(findings);
   keys.Report(findings);
   ReportNumbering(loader.Listed(), search.Counted(), findings);
+  ReportRangeLimit(search.Counted(), findings);
   ReportSemicolons(loader.Listed(), findings);
 
   facts.listed = loader.Listed();

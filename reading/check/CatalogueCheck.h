@@ -34,7 +34,8 @@ struct CatalogueFacts {
 };
 
 // Checks <folder>\lectcat.ini: its bytes and what the three readers make of
-// its lines. False, with a NoCatalogue finding, when it cannot be opened.
+// its lines. False, with a NoCatalogue finding, when it cannot be opened,
+// or a CatalogueTooLarge one when it is too large to be a module's.
 bool CheckCatalogue(const std::u16string& folder, Findings& findings, CatalogueFacts& facts);
 
 }  // namespace lct::check

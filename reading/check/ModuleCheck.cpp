@@ -9,6 +9,7 @@ namespace lct {
 const char* CheckKindName(CheckKind kind) {
   switch (kind) {
     case CheckKind::NoCatalogue: return "no-catalogue";
+    case CheckKind::CatalogueTooLarge: return "catalogue-too-large";
     case CheckKind::ByteOrderMark: return "byte-order-mark";
     case CheckKind::ZeroByte: return "zero-byte";
     case CheckKind::LineTooLong: return "line-too-long";
@@ -19,6 +20,7 @@ const char* CheckKindName(CheckKind kind) {
     case CheckKind::EntryNotListed: return "entry-not-listed";
     case CheckKind::KeyPending: return "key-pending";
     case CheckKind::SearchNumbering: return "search-numbering";
+    case CheckKind::TooManyBooks: return "too-many-books";
     case CheckKind::ModuleKeyAfterBooks: return "module-key-after-books";
     case CheckKind::ModuleKeyMissing: return "module-key-missing";
     case CheckKind::ModuleNotListed: return "module-not-listed";

@@ -14,6 +14,7 @@ namespace lct {
 
 enum class CheckKind {
   NoCatalogue,          // lectcat.ini cannot be opened: nothing is read
+  CatalogueTooLarge,    // lectcat.ini past the size of any catalogue: not read
   ByteOrderMark,        // a UTF-8 or UTF-16 byte-order mark
   ZeroByte,             // cuts a catalogue line, ends a book's text
   LineTooLong,          // over 1023 bytes in the catalogue, 4095 in a book
@@ -24,6 +25,7 @@ enum class CheckKind {
   EntryNotListed,       // a book entry the book list leaves out
   KeyPending,           // a book listed with a key left over from above
   SearchNumbering,      // the search counts the books differently
+  TooManyBooks,         // more than a search range can name
   ModuleKeyAfterBooks,  // the search takes it for the later books only
   ModuleKeyMissing,     // no ChapterSign or VerseSign
   ModuleNotListed,      // name or group never decided: not in the source list

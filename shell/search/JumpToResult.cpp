@@ -12,6 +12,7 @@
 #include "shell/Pages.h"
 #include "shell/reading/ChapterSelection.h"
 #include "shell/reading/ListHandlers.h"
+#include "shell/search/SearchMarks.h"
 
 namespace lct {
 
@@ -92,6 +93,8 @@ void GoToSearchResult() {
   SendMessageW(app.ChapterList, CB_SETCURSEL,
                static_cast<WPARAM>(FindPrefix(app.ChapterList, -1, number)), 0);
   OnChapterSelected(app.MainWindow, false);
+  // The chapter is still shown from its start; the search's words are marked in it.
+  MarkSearchInView();
   UpdateWindow(app.View);
 }
 

@@ -1,8 +1,11 @@
 #include "shell/search/RangeDialog.h"
 
+#include <algorithm>
+
 #include <cstddef>
 #include <string>
 
+#include "library/Limits.h"
 #include "platform/core/Strings.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Messages.h"
@@ -40,7 +43,8 @@ void FillLists(HWND dialog) {
   if (!IsWindow(books)) return;
   HWND first = GetDlgItem(dialog, IDC_RANGEFIRST);
   HWND last = GetDlgItem(dialog, IDC_RANGELAST);
-  const int count = static_cast<int>(SendMessageW(books, CB_GETCOUNT, 0, 0));
+  // A range's halves are 16-bit book indexes: the lists offer no more books.
+  const int count = std::min(static_cast<int>(SendMessageW(books, CB_GETCOUNT, 0, 0)), static_cast<int>(kRangeBooks));
   for (int index = 0; index < count; ++index) {
     char16_t name[kRangeNameUnits] = {};
     ItemName(books, index, name);

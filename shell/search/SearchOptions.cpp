@@ -27,6 +27,10 @@ void CheckMode(plat::WPARAM all, plat::WPARAM any, plat::WPARAM exact) {
   SetCheck(app.OptionSearchExact, exact);
 }
 
+void Toggle(plat::HWND box) {
+  SetCheck(box, GetCheck(box) == static_cast<plat::LRESULT>(BST_CHECKED) ? BST_UNCHECKED : BST_CHECKED);
+}
+
 }  // namespace
 
 void OnSearchOption(int commandId) {
@@ -40,12 +44,15 @@ void OnSearchOption(int commandId) {
     case IDC_OPTSEARCHEXACT:
       CheckMode(BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED);
       break;
-    case IDC_OPTSEARCHBOOKS: {
-      plat::HWND books = App().OptionSearchBooks;
-      SetCheck(books, GetCheck(books) == static_cast<plat::LRESULT>(BST_CHECKED) ? BST_UNCHECKED
-                                                                                 : BST_CHECKED);
+    case IDC_OPTSEARCHBOOKS:
+      Toggle(App().OptionSearchBooks);
       break;
-    }
+    case IDC_OPTWHOLEWORDS:
+      Toggle(App().OptionWholeWords);
+      break;
+    case IDC_OPTYOASYE:
+      Toggle(App().OptionYoAsYe);
+      break;
     default:
       break;
   }
@@ -58,6 +65,11 @@ int GetSearchMode() {
   if (GetCheck(app.OptionSearchAny) == checked) mode += SearchAnyWord;
   if (GetCheck(app.OptionSearchExact) == checked) mode += SearchExactPhrase;
   return mode;
+}
+
+MatchOptions GetMatchOptions() {
+  const auto checked = static_cast<plat::LRESULT>(BST_CHECKED);
+  return {.wholeWords = GetCheck(App().OptionWholeWords) == checked, .yoAsYe = GetCheck(App().OptionYoAsYe) == checked};
 }
 
 }  // namespace lct

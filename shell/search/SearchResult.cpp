@@ -3,6 +3,7 @@
 #include "library/Limits.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Window.h"
+#include "search/PlaceText.h"
 #include "shell/AppWindows.h"
 #include "shell/Progress.h"
 
@@ -26,9 +27,13 @@ bool AddSearchResult(const char16_t* bookName, int chapter, int verse) {
   return true;
 }
 
-void SearchWindowSink::BeginBook(const char16_t* bookName) { place_ = PlaceText(label_, bookName); }
+void SearchWindowSink::BeginBook(const char16_t* bookName) {
+  SetProgressBook(bookName);
+}
 
-void SearchWindowSink::Place(int chapter, int verse) { SetProgressText(place_.Format(chapter, verse)); }
+void SearchWindowSink::Place(int chapter, int verse) {
+  SetProgressPlace(chapter, verse);
+}
 
 void SearchWindowSink::Hit(const char16_t* bookName, int chapter, int verse) {
   AddSearchResult(bookName, chapter, verse);

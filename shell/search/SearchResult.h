@@ -2,7 +2,6 @@
 // label, every matching line in SearchList.
 #pragma once
 
-#include "search/PlaceText.h"
 #include "search/SearchSink.h"
 
 namespace lct {
@@ -20,13 +19,6 @@ class SearchWindowSink final : public SearchSink {
   void Hit(const char16_t* bookName, int chapter, int verse) override;
   void BookSearched() override;
   bool Cancelled() override;
-
- private:
-  // The progress label: at most 255 characters; rewritten at every marker
-  // of a book, where only the numbers after the name change.
-  static constexpr std::size_t kLabelUnits = 256;
-  char16_t label_[kLabelUnits] = {};
-  PlaceText place_{label_, u""};
 };
 
 }  // namespace lct

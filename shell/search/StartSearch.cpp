@@ -1,5 +1,10 @@
 #include "shell/search/StartSearch.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "library/Limits.h"
 #include "platform/core/CodePage.h"
 #include "platform/ui/Messages.h"
@@ -8,19 +13,19 @@
 #include "resources/ResourceIds.h"
 #include "search/FoldCase.h"
 #include "search/SearchModule.h"
+#include "search/SearchText.h"
+#include "search/WordMatcher.h"
 #include "shell/AppWindows.h"
 #include "shell/Progress.h"
 #include "shell/library/ListOperations.h"
 #include "shell/search/RangeDialog.h"
+#include "shell/search/SearchMarks.h"
 #include "shell/search/SearchOptions.h"
 #include "shell/search/SearchResult.h"
 
 namespace lct {
 
 namespace {
-
-// The search text in the ANSI code page: at most 1023 bytes and a terminator.
-constexpr int kSearchTextBytes = 1024;
 
 plat::DWORD ProgressRange(BookRange range) {
   if (range == kAllBooks)
@@ -50,11 +55,10 @@ void StartSearch(plat::HWND mainWindow) {
   char16_t entry[kTextUnits] = {};
   plat::GetWindowTextW(plat::GetDlgItem(mainWindow, IDC_SEARCHENTRY), entry,
                        static_cast<int>(kTextUnits));
-  char text[kSearchTextBytes] = {};
-  if (plat::WideCharToMultiByte(plat::CP_ACP, 0, entry, -1, text, kSearchTextBytes, nullptr,
-                                nullptr) == 0)
-    return;
-  FoldCase(text);
+  std::optional<SearchText> converted = ConvertSearchText(entry);
+  if (!converted) return;
+  std::string& text = converted->bytes;
+  FoldCase(text.data());
 
   const int source = static_cast<int>(plat::SendMessageW(app.SourceList, plat::CB_GETCURSEL, 0, 0));
   if (source < 0) return;
@@ -68,11 +72,17 @@ void StartSearch(plat::HWND mainWindow) {
   plat::UpdateWindow(mainWindow);
 
   const int mode = GetSearchMode();
+  // The options, and words the code page could not hold, take the words'
+  // matcher; without them the lines are tested as they always were.
+  const MatchOptions options = GetMatchOptions();
+  auto matcher = std::make_unique<WordMatcher>(text, converted->replaced, mode, options);
+  const bool lost = std::find(converted->replaced.begin(), converted->replaced.end(), true) != converted->replaced.end();
   OpenProgress(progressRange);
   plat::SendMessageW(app.SearchList, plat::LB_RESETCONTENT, 0, 0);
   SearchWindowSink sink;
-  SearchModule(folder, text, mode, range, sink);
+  SearchModule(folder, text.c_str(), mode, range, sink, options != MatchOptions{} || lost ? matcher.get() : nullptr);
   CloseProgress();
+  RememberSearch(std::move(matcher));
 
   // Also after a cancel: the search is over either way.
   plat::EnableWindow(app.SearchButton, plat::TRUE);

@@ -6,8 +6,11 @@
 #include "shell/AppWindows.h"
 #include "shell/reading/ChapterSelection.h"
 #include "shell/reading/ListHandlers.h"
+#include "library/Limits.h"
+#include "shell/library/ListOperations.h"
 #include "shell/search/SearchOptions.h"
 #include "shell/state/SavedState.h"
+#include "shell/state/WorkingFolder.h"
 
 namespace lct {
 
@@ -34,6 +37,35 @@ void Select(HWND list, DWORD index) {
   SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(signedIndex), 0);
 }
 
+bool IsChecked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+// The module folder of a SourceList item: empty for a group header, none
+// for an index that names no item.
+std::optional<std::u16string> FolderOf(int index) {
+  const auto count = static_cast<int>(SendMessageW(App().SourceList, CB_GETCOUNT, 0, 0));
+  if (index < 0 || index >= count) return std::nullopt;
+  char16_t path[kTextUnits] = {};
+  GetSourcePath(index, path);
+  return std::u16string(path);
+}
+
+// The item to select: the saved index when its folder is the saved one,
+// else the item of that folder, else none. A store of an earlier run that
+// kept no folder selects the index as it always did.
+std::optional<int> SourceToRestore(DWORD saved, const std::optional<std::u16string>& path) {
+  const auto index = static_cast<int>(static_cast<LONG>(saved));
+  if (!path) return index;
+  if (FolderOf(index) == *path) return index;
+  if (path->empty()) return std::nullopt;
+  const auto count = static_cast<int>(SendMessageW(App().SourceList, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    if (FolderOf(i) == *path) return i;
+  }
+  return std::nullopt;
+}
+
+constexpr DWORD kOptionChecked = 1;
+
 }  // namespace
 
 void RestoreSavedState(HWND mainWindow) {
@@ -42,6 +74,7 @@ void RestoreSavedState(HWND mainWindow) {
   DWORD chapter = 0;
   DWORD searchMode = 0;
   LoadState(&source, &book, &chapter, &searchMode);
+  const SavedAdditions additions = LoadAdditions();
 
   // Handled by the loop once creation is over, so the option buttons take
   // their saved states after the restored chapter is shown. OptionSearchAll
@@ -54,18 +87,30 @@ void RestoreSavedState(HWND mainWindow) {
   }
   if ((searchMode >> kSavedRangeCheckShift) == kRangeChecked)
     PostCommand(mainWindow, IDC_OPTSEARCHBOOKS);
+  if (additions.wholeWords == kOptionChecked) PostCommand(mainWindow, IDC_OPTWHOLEWORDS);
+  if (additions.yoAsYe == kOptionChecked) PostCommand(mainWindow, IDC_OPTYOASYE);
 
-  // Each handler fills the next list; none of them posts anything.
+  // Each handler fills the next list; none of them posts anything. The
+  // book and chapter are restored only into the module they were saved in;
+  // without it the chain runs on with nothing selected, as for an index
+  // that names no item, and its handlers close the progress window.
   const AppWindows& app = App();
-  Select(app.SourceList, source);
+  const std::optional<int> restored = SourceToRestore(source, additions.sourcePath);
+  constexpr DWORD kNoItem = static_cast<DWORD>(-1);
+  Select(app.SourceList, restored ? static_cast<DWORD>(*restored) : kNoItem);
   OnSourceSelected(mainWindow, false);
-  Select(app.BookList, book);
+  Select(app.BookList, restored ? book : kNoItem);
   OnBookSelected(mainWindow, false);
-  Select(app.ChapterList, chapter);
+  Select(app.ChapterList, restored ? chapter : kNoItem);
   OnChapterSelected(mainWindow, false);
 }
 
 void SaveCurrentState() {
+  // Held open across both writes, so the store is replaced once, with all
+  // the values: never the new four beside the old module folder.
+  ScopedKey software;
+  ScopedKey program;
+  OpenStateKey(software, program);
   const AppWindows& app = App();
   const DWORD source = SelectionOf(app.SourceList);
   const DWORD book = SelectionOf(app.BookList);
@@ -74,6 +119,15 @@ void SaveCurrentState() {
       static_cast<DWORD>(SendMessageW(app.OptionSearchBooks, BM_GETCHECK, 0, 0));
   const auto mode = static_cast<DWORD>(GetSearchMode());
   SaveState(source, book, chapter, PackSearchMode(rangeCheck, mode));
+
+  SavedAdditions additions;
+  char16_t path[kTextUnits] = {};
+  GetSourcePath(static_cast<int>(static_cast<LONG>(source)), path);
+  additions.sourcePath = path;
+  additions.folder = WorkingFolder();
+  additions.wholeWords = IsChecked(app.OptionWholeWords) ? kOptionChecked : 0;
+  additions.yoAsYe = IsChecked(app.OptionYoAsYe) ? kOptionChecked : 0;
+  SaveAdditions(additions);
 }
 
 }  // namespace lct

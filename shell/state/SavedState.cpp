@@ -18,6 +18,8 @@ constexpr std::array<const char16_t*, 4> kValueNames = {u"source", u"book", u"ch
                                                         u"searchmode"};
 constexpr DWORD kValueSize = sizeof(DWORD);
 
+}  // namespace
+
 // "SOFTWARE" is only opened; "LCT" is created when it cannot be opened. The
 // caller declares `software` before `program`, so the keys close in the
 // reverse order: "LCT" first.
@@ -33,8 +35,6 @@ LONG OpenStateKey(ScopedKey& software, ScopedKey& program) {
   return RegCreateKeyExW(software.get(), kProgramKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
                          KEY_ALL_ACCESS, nullptr, program.out(), &disposition);
 }
-
-}  // namespace
 
 LONG SaveState(DWORD source, DWORD book, DWORD chapter, DWORD searchMode) {
   ScopedKey software;

@@ -9,6 +9,10 @@
 // any moment leaves the old values or the new ones, never a broken store.
 #pragma once
 
+#include <optional>
+#include <string>
+
+#include "platform/core/Registry.h"
 #include "platform/core/Types.h"
 
 namespace lct {
@@ -32,6 +36,26 @@ plat::LONG SaveState(plat::DWORD source, plat::DWORD book, plat::DWORD chapter,
 // keeps what the caller put there. Creates the empty key at the first start.
 void LoadState(plat::DWORD* source, plat::DWORD* book, plat::DWORD* chapter,
                plat::DWORD* searchMode);
+
+// Opens (or creates) SOFTWARE\LCT below HKEY_CURRENT_USER into `program`;
+// 0, or the error code of the open or create that failed.
+plat::LONG OpenStateKey(plat::ScopedKey& software, plat::ScopedKey& program);
+
+// Beside the four values: the folder of the module selected ("sourcepath",
+// REG_SZ), so a restore never opens another module; the working folder
+// chosen ("folder", REG_SZ, empty for none); the two search options
+// ("wholewords" and "yoasye", REG_DWORD 0 or 1). A store without them reads
+// as no path, no folder and both options off.
+struct SavedAdditions {
+  std::optional<std::u16string> sourcePath;
+  std::u16string folder;
+  plat::DWORD wholeWords = 0;
+  plat::DWORD yoAsYe = 0;
+};
+// Written after the four values, in the order of the struct; 0 after a
+// save, else the error code of the open or create that failed.
+plat::LONG SaveAdditions(const SavedAdditions& additions);
+SavedAdditions LoadAdditions();
 
 // The last step of OnCreate: loads the saved values, posts the option
 // commands to the main window and selects the saved source, book and

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,12 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Script.h"
+#include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
 #include "resources/ResourceIds.h"
 #include "shell/AppWindows.h"
+#include "shell/Pages.h"
 #include "shell/Progress.h"
 #include "shell/library/Discovery.h"
 #include "shell/library/ListOperations.h"
@@ -35,6 +39,7 @@
 #include "shell/reading/ViewText.h"
 #include "tests/support/HeadlessWindows.h"
 #include "tests/support/SavedVariable.h"
+#include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"
 
 namespace app_test {
@@ -182,6 +187,39 @@ class AppTest : public ::testing::Test {
 
   lct::test::TempDevice device_;
   fs::path root_;
+};
+
+// Whole runs of WinMain, one after another, as a user starts the program
+// again: what one run leaves in the store, the next starts from.
+class RunsTest : public AppTest {
+ protected:
+  // One run of WinMain: `taps` while the loop waits, then Exit.
+  static void Run(const std::function<void()>& taps) {
+    plat::QueueScriptedAction([taps] {
+      taps();
+      EXPECT_TRUE(plat::ChooseMenuCommand(lct::App().CommandBar, lct::IDM_EXIT));
+    });
+    EXPECT_EQ(lct::WinMain(lct::ProgramModule()), 0);
+    EXPECT_EQ(plat::ScriptedActionsLeft(), 0u);
+    Reset();
+  }
+
+  static void Tap(plat::HWND control) {
+    const lct::AppWindows& a = lct::App();
+    const bool option = control == a.OptionSearchExact || control == a.OptionSearchAny ||
+                        control == a.OptionSearchAll || control == a.OptionSearchBooks ||
+                        control == a.OptionWholeWords || control == a.OptionYoAsYe;
+    plat::TapTab(a.Tabs, option ? lct::kOptionsPage : lct::kReadingPage);
+    EXPECT_TRUE(plat::TapButton(control));
+    lct::RunQueueEmpty();
+  }
+  static void Pick(plat::HWND list, int index) {
+    plat::TapTab(lct::App().Tabs, lct::kReadingPage);
+    EXPECT_TRUE(plat::TapComboItem(list, index));
+    lct::RunQueueEmpty();
+  }
+
+  static std::optional<plat::DWORD> Stored(const char16_t* name) { return lct::test::StoredDword(name); }
 };
 
 }  // namespace app_test

@@ -16,36 +16,7 @@ namespace {
 
 using namespace plat;
 
-class RestartTest : public AppTest {
- protected:
-  // One run of WinMain: `taps` while the loop waits, then Exit.
-  static void Run(const std::function<void()>& taps) {
-    QueueScriptedAction([taps] {
-      taps();
-      EXPECT_TRUE(ChooseMenuCommand(App().CommandBar, lct::IDM_EXIT));
-    });
-    EXPECT_EQ(lct::WinMain(lct::ProgramModule()), 0);
-    EXPECT_EQ(ScriptedActionsLeft(), 0u);
-    Reset();
-  }
-
-  static void Tap(HWND control) {
-    const int page = control == App().OptionSearchExact || control == App().OptionSearchAny ||
-                             control == App().OptionSearchAll || control == App().OptionSearchBooks
-                         ? lct::kOptionsPage
-                         : lct::kReadingPage;
-    TapTab(App().Tabs, page);
-    EXPECT_TRUE(TapButton(control));
-    lct::RunQueueEmpty();
-  }
-  static void Pick(HWND list, int index) {
-    TapTab(App().Tabs, lct::kReadingPage);
-    EXPECT_TRUE(TapComboItem(list, index));
-    lct::RunQueueEmpty();
-  }
-
-  static std::optional<DWORD> Stored(const char16_t* name) { return lct::test::StoredDword(name); }
-};
+using RestartTest = RunsTest;
 
 TEST_F(RestartTest, ExactPhraseAndTheRangeComeBackWithTheChapter) {
   WriteThreeModules();
@@ -91,9 +62,10 @@ TEST_F(RestartTest, AnyWordWithoutTheRangeIsSavedAsOne) {
   });
 }
 
-// The folder chosen in one run is not kept: the next start looks below
-// the program's folder again, and the saved index names what is there now.
-TEST_F(RestartTest, TheChosenFolderIsNotKept) {
+// The folder chosen in one run is kept: the next start looks below it
+// again (it was the program's folder before the working folder was saved),
+// and the saved index names the module it named.
+TEST_F(RestartTest, TheChosenFolderIsKept) {
   WriteThreeModules();
   WriteFile("Card/Texts/Alpha/lectcat.ini", "BibleName = Alpha\r\nBible = Y\r\n");
   Run([] {
@@ -114,13 +86,11 @@ TEST_F(RestartTest, TheChosenFolderIsNotKept) {
   });
   EXPECT_EQ(Stored(u"source"), 1u);
   Run([] {
-    EXPECT_EQ(Items(App().SourceList),
-              (std::vector<std::u16string>{lct::kHeaderBible, u"Test Bible", lct::kHeaderOtherBooks,
-                                           u"Other Book", lct::kHeaderCommentaries, u"Notes"}));
-    EXPECT_EQ(SelectedText(App().SourceList), u"Test Bible");
+    EXPECT_EQ(Items(App().SourceList), (std::vector<std::u16string>{lct::kHeaderBible, u"Alpha",
+                                                                    lct::kHeaderOtherBooks, lct::kHeaderCommentaries}));
+    EXPECT_EQ(SelectedText(App().SourceList), u"Alpha");
     // Alpha has no books, so no book was selected when the first run ended.
-    EXPECT_EQ(Items(App().BookList), (std::vector<std::u16string>{u"Genesis", u"Exodus"}));
-    EXPECT_EQ(Selection(App().BookList), -1);
+    EXPECT_TRUE(Items(App().BookList).empty());
     EXPECT_EQ(ViewText(), u"");
   });
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CliRunner.h"
+#include "CliFixture.h"
 #include "platform/core/CodePage.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempDevice.h"
@@ -16,52 +16,14 @@
 namespace cli_test {
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string Ansi(std::u16string_view text, plat::UINT codePage = 1251) {
-  plat::SetAnsiCodePage(codePage);
-  std::string bytes(text.size() + 1, '\0');
-  const int written = plat::WideCharToMultiByte(plat::CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                                bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
-  plat::ResetAnsiCodePageForTesting();
-  bytes.resize(static_cast<std::size_t>(written > 0 ? written : 0));
-  return bytes;
-}
-
 constexpr const char* kGenesis =
     "<html>\r\n<h4>Chapter 1</h4>\r\n<p>1 In the start.\r\n<p>2 Then light.\r\n<h4>Chapter 2</h4>\r\n<p>1 The "
     "garden.\r\n";
 constexpr const char* kExodus =
     "<h4>Chapter 1</h4>\r\n<p>1 The names.\r\n<h4>Chapter 2</h4>\r\n<p>1 A child.\r\n<p>2 A basket.\r\n";
 
-class CliTest : public ::testing::Test {
+class CliTest : public CliFixture {
  protected:
-  void SetUp() override {
-    root_ = temp_.path();
-    ASSERT_FALSE(root_.empty());
-    for (const char* folder : {"scratch", "home", "tmp", "lib"}) fs::create_directories(root_ / folder);
-  }
-
-  // Every run sees the device root at "/", and a home and a temporary
-  // folder of its own, so no user's setting or saved state can reach it or
-  // be touched by it.
-  CliRun Run(std::vector<std::string> args, bool closedOutput = false) const {
-    const std::string home = (root_ / "home").string();
-    const std::string temporary = (root_ / "tmp").string();
-    return RunCli(args, root_ / "scratch",
-                  {{"LECTARIA_DEVICE_ROOT", nullptr},
-                   {"LECTARIA_CODEPAGE", nullptr},
-                   {"LECTARIA_CONFIG_DIR", nullptr},
-                   {"HOME", home.c_str()},
-                   {"XDG_CONFIG_HOME", nullptr},
-                   {"TMPDIR", temporary.c_str()}},
-                  closedOutput);
-  }
-
-  void WriteFile(const fs::path& relative, std::string_view bytes) const {
-    lct::test::WriteHostFile(root_ / "lib" / relative, bytes);
-  }
-
   // A Bible translation with a Cyrillic name, another book and a
   // commentary, as in the shell's own tests.
   void WriteThreeModules() const {
@@ -77,12 +39,6 @@ class CliTest : public ::testing::Test {
     WriteFile("Commentaries/Notes/lectcat.ini", "BibleName = Notes\r\nBible = Y\r\n");
   }
 
-  std::string Lib(const std::string& relative = "") const {
-    return relative.empty() ? (root_ / "lib").string() : (root_ / "lib" / relative).string();
-  }
-
-  lct::test::TempFolder temp_{"lectaria-clitest"};
-  fs::path root_;
 };
 
 const std::string kBibleHeader = "-------ПЕРЕВОДЫ БИБЛИИ-------";
@@ -186,7 +142,6 @@ TEST_F(CliTest, BadArgumentsAreRefusedWithStatusTwo) {
       {"sources"},
       {"books"},
       {"chapters", Lib("Bible")},
-      {"chapters", Lib("Bible"), "first"},
       {"chapters", Lib("Bible"), "-1"},
       {"read", Lib("Bible"), "0"},
       {"sources", Lib(), "extra"},

@@ -82,6 +82,9 @@ TEST_F(CliEscapeTest, ATitleThatWouldWorkTheTerminalIsPrintedEscaped) {
       {{"read", evil, "0", "1"}, "\r\n\r\n  1 light " + kEscaped + "\tend\n"},
       {{"search", evil, "light"}, "Gen" + kEscaped + " 1:1\n"},
       {{"jump", evil, "Gen" + kAttack + " 1:1"}, "Gen" + kEscaped + "\n1\n"},
+      {{"verses", evil, "B 1:1"}, "Gen" + kEscaped + " 1:1\tlight " + kEscaped + "\\tend\n"},
+      {{"search", "--text", evil, "light"},
+       "Gen" + kEscaped + " 1:1\tlight " + kEscaped + "\\tend\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -100,8 +103,23 @@ TEST_F(CliEscapeTest, ATitleThatWouldWorkTheTerminalIsPrintedEscaped) {
          at = bytes.find(kEscaped)) {
       bytes.replace(at, kEscaped.size(), kAttack);
     }
+    for (std::size_t at = bytes.find("\\t"); at != std::string::npos; at = bytes.find("\\t")) {
+      bytes.replace(at, 2, "\t");
+    }
     EXPECT_NE(unescaped.out.find(bytes), std::string::npos) << unescaped.out;
   }
+}
+
+// The colours are the program's own sequences; the module's stay escaped.
+// An error that names the module's books is escaped too.
+TEST_F(CliEscapeTest, ColourMarksStayAndErrorsAreEscaped) {
+  const CliRun coloured = Cli({"search", "--text", "--color=always", Path("lib/Evil"), "light"});
+  EXPECT_EQ(coloured.out,
+            "Gen" + kEscaped + " 1:1\t\x1b[01;31m\x1b[Klight\x1b[m\x1b[K " + kEscaped + "\\tend\n");
+  const CliRun missing = Cli({"verses", Path("lib/Evil"), "Exodus 1:1"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("Gen" + kEscaped), std::string::npos) << missing.err;
+  EXPECT_FALSE(HoldsControl(missing.err)) << missing.err;
 }
 
 TEST_F(CliEscapeTest, EveryControlHasItsVisibleEscape) {

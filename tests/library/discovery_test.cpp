@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LibraryFixture.h"
+#include "platform/core/Files.h"
 #include "resources/ResourceIds.h"
 
 namespace lct {
@@ -17,15 +18,28 @@ const std::u16string kBible = u"-------ПЕРЕВОДЫ БИБЛИИ-------";
 const std::u16string kOther = u"-------ДРУГИЕ КНИГИ-------";
 const std::u16string kComments = u"-------КОМЕНТАРИИ-------";
 
-class DiscoveryTest : public LibraryFixture {
+// Every case runs twice: with the folder listings' entry types, and with
+// every entry looked at as on a file system whose listings carry none.
+class DiscoveryTest : public LibraryFixture, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     LibraryFixture::SetUp();
+    plat::UseFolderEntryTypes(GetParam());
     ResetSourceList();
+  }
+  void TearDown() override {
+    plat::UseFolderEntryTypes(true);
+    LibraryFixture::TearDown();
   }
 };
 
-TEST_F(DiscoveryTest, DepthFirstWithTheLastFoundRightBelowItsHeader) {
+std::string ListingName(const ::testing::TestParamInfo<bool>& listing) {
+  return listing.param ? "EntryTypes" : "EveryEntryLookedAt";
+}
+
+INSTANTIATE_TEST_SUITE_P(Listings, DiscoveryTest, ::testing::Bool(), ListingName);
+
+TEST_P(DiscoveryTest, DepthFirstWithTheLastFoundRightBelowItsHeader) {
   MakeBook("S/K", "K");
   MakeBook("S/K/K1", "K1");
   MakeBook("S/L", "L", false);
@@ -36,7 +50,7 @@ TEST_F(DiscoveryTest, DepthFirstWithTheLastFoundRightBelowItsHeader) {
   EXPECT_EQ(SourcePaths(), (List{u"-", u"\\S\\M", u"\\S\\K\\K1", u"\\S\\K", u"-", u"\\S\\L", u"-"}));
 }
 
-TEST_F(DiscoveryTest, CommentariesByPathCaseSensitively) {
+TEST_P(DiscoveryTest, CommentariesByPathCaseSensitively) {
   MakeBook("X/Commentaries/M1", "M1");
   MakeBook("X/MyCommentaries/M2", "M2", false);
   MakeBook("X/commentaries/M3", "M3");
@@ -45,7 +59,7 @@ TEST_F(DiscoveryTest, CommentariesByPathCaseSensitively) {
   EXPECT_EQ(Items(App().SourceList), (List{kBible, u"M3", kOther, kComments, u"M4", u"M2", u"M1"}));
 }
 
-TEST_F(DiscoveryTest, ScanSetsTheProgressTextAndLeavesTheBar) {
+TEST_P(DiscoveryTest, ScanSetsTheProgressTextAndLeavesTheBar) {
   MakeBook("S/A/B", "B");
   OpenProgress(5);
   const plat::HWND window = ProgressWindow();
@@ -67,7 +81,7 @@ TEST_F(DiscoveryTest, ScanSetsTheProgressTextAndLeavesTheBar) {
   CloseProgress();
 }
 
-TEST_F(DiscoveryTest, IsCommentaryPath) {
+TEST_P(DiscoveryTest, IsCommentaryPath) {
   EXPECT_TRUE(IsCommentaryPath(u"\\X\\Commentaries\\M1"));
   EXPECT_TRUE(IsCommentaryPath(u"\\X\\MyCommentaries\\M2"));
   EXPECT_TRUE(IsCommentaryPath(u"Commentaries"));
@@ -88,7 +102,7 @@ struct HeaderCase {
   std::u16string name;
 };
 
-TEST_F(DiscoveryTest, TheCatalogueDecidesNameAndGroup) {
+TEST_P(DiscoveryTest, TheCatalogueDecidesNameAndGroup) {
   const HeaderCase cases[] = {
       {"Y", "BibleName=P\nBible=Y\n", false, kBible, u"P"},
       {"yes", "BibleName = P\r\nBible = yes\r\n", false, kBible, u"P"},
@@ -127,7 +141,7 @@ TEST_F(DiscoveryTest, TheCatalogueDecidesNameAndGroup) {
   }
 }
 
-TEST_F(DiscoveryTest, CountIncludesModulesThatAreNotListed) {
+TEST_P(DiscoveryTest, CountIncludesModulesThatAreNotListed) {
   MakeBook("S/a", "A");
   MakeModule("S/b", "Bible=Y\n");
   MakeModule("S/c", "// a catalogue with nothing in it\n");
@@ -137,20 +151,20 @@ TEST_F(DiscoveryTest, CountIncludesModulesThatAreNotListed) {
   EXPECT_EQ(Items(App().SourceList), (List{kBible, u"A", kOther, kComments}));
 }
 
-TEST_F(DiscoveryTest, ModuleFolderChosenDirectlyIsNotFound) {
+TEST_P(DiscoveryTest, ModuleFolderChosenDirectlyIsNotFound) {
   MakeBook("S/M", "M");
   EXPECT_EQ(ScanFolder(u"\\S\\M"), 0);
   EXPECT_EQ(Items(App().SourceList), (List{kBible, kOther, kComments}));
 }
 
-TEST_F(DiscoveryTest, MissingOrUnreadableStartGivesZero) {
+TEST_P(DiscoveryTest, MissingOrUnreadableStartGivesZero) {
   MakeModule("S/file-not-folder", "");
   EXPECT_EQ(ScanFolder(nullptr), 0);
   EXPECT_EQ(ScanFolder(u"\\nothing-here"), 0);
   EXPECT_EQ(ScanFolder(u"\\S\\file-not-folder\\lectcat.ini"), 0);
 }
 
-TEST_F(DiscoveryTest, ReadModuleHeaderTellsWhetherTheCatalogueOpened) {
+TEST_P(DiscoveryTest, ReadModuleHeaderTellsWhetherTheCatalogueOpened) {
   MakeModule("S/listed", "BibleName=P\nBible=Y\n");
   MakeModule("S/unlisted", "Bible=Y\n");
   MakeFolder("S/none");
@@ -162,7 +176,7 @@ TEST_F(DiscoveryTest, ReadModuleHeaderTellsWhetherTheCatalogueOpened) {
   EXPECT_EQ(Items(App().SourceList), (List{kBible, u"P", kOther, kComments}));
 }
 
-TEST_F(DiscoveryTest, NoSourceListOrNoHeaderFilesNothingButCounts) {
+TEST_P(DiscoveryTest, NoSourceListOrNoHeaderFilesNothingButCounts) {
   MakeBook("S/M", "M");
   plat::SendMessageW(App().SourceList, plat::CB_RESETCONTENT, 0, 0);
   EXPECT_EQ(ScanFolder(u"\\S"), 1);
@@ -172,7 +186,7 @@ TEST_F(DiscoveryTest, NoSourceListOrNoHeaderFilesNothingButCounts) {
   EXPECT_EQ(ScanFolder(u"\\S"), 1);
 }
 
-TEST_F(DiscoveryTest, AddSourceToGroupFilesOnlyTheThreeGroups) {
+TEST_P(DiscoveryTest, AddSourceToGroupFilesOnlyTheThreeGroups) {
   for (int group : {0, 3, 8, -1}) AddSourceToGroup(u"X", u"\\x", group);
   AddSourceToGroup(nullptr, u"\\x", GroupBible);
   AddSourceToGroup(u"X", nullptr, GroupBible);
@@ -184,7 +198,7 @@ TEST_F(DiscoveryTest, AddSourceToGroupFilesOnlyTheThreeGroups) {
   EXPECT_EQ(SourcePaths(), (List{u"-", u"\\b", u"-", u"\\o", u"-", u"\\c"}));
 }
 
-TEST_F(DiscoveryTest, HeaderFoundByPrefixIgnoringCaseTakesAModuleNamedLikeIt) {
+TEST_P(DiscoveryTest, HeaderFoundByPrefixIgnoringCaseTakesAModuleNamedLikeIt) {
   // A Bible named like the commentaries header, in lower case, stands above
   // the real header and is found first: commentaries go below it.
   MakeModule("S/a", "BibleName=-------\xEA\xEE\xEC\xE5\xED\xF2\xE0\xF0\xE8\xE8------- (Bible)\nBible=Y\n");
@@ -194,7 +208,7 @@ TEST_F(DiscoveryTest, HeaderFoundByPrefixIgnoringCaseTakesAModuleNamedLikeIt) {
             (List{kBible, u"-------коментарии------- (Bible)", u"C", kOther, kComments}));
 }
 
-TEST_F(DiscoveryTest, LinkLoopEndsAndIsCut) {
+TEST_P(DiscoveryTest, LinkLoopEndsAndIsCut) {
   MakeBook("S/A", "A");
   MakeBook("S/A/B", "B");
   Link("S/A/B/up", Host("S"));
@@ -204,23 +218,48 @@ TEST_F(DiscoveryTest, LinkLoopEndsAndIsCut) {
   EXPECT_EQ(SourcePaths(), (List{u"-", u"\\S\\A\\B", u"\\S\\A", u"-", u"-"}));
 }
 
-TEST_F(DiscoveryTest, LinkLoopBelowTheRootEnds) {
+TEST_P(DiscoveryTest, LinkLoopBelowTheRootEnds) {
   MakeBook("A", "A");
   Link("A/root", Host(""));
   EXPECT_EQ(ScanFolder(u""), 1);
   EXPECT_EQ(SourcePaths(), (List{u"-", u"\\A", u"-", u"-"}));
 }
 
-TEST_F(DiscoveryTest, TwoLinksToOneModuleListItTwice) {
+// A folder reached by several paths is walked once, by the first path in
+// the scan's order.
+TEST_P(DiscoveryTest, AFolderReachedByTwoPathsIsWalkedOnceByTheFirst) {
   MakeBook("T/M", "M");
   Link("S/one", Host("T/M"));
   Link("S/two", Host("T/M"));
   Link("S/tree", Host("T"));
-  EXPECT_EQ(ScanFolder(u"\\S"), 3);
-  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\S\\two", u"\\S\\tree\\M", u"\\S\\one", u"-", u"-"}));
+  EXPECT_EQ(ScanFolder(u"\\S"), 1);
+  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\S\\one", u"-", u"-"}));
+
+  ResetSourceList();
+  MakeBook("R/T/M", "M");
+  MakeBook("R/T/M/N", "N");
+  Link("R/A-link", Host("R/T/M"));  // comes before "T"
+  EXPECT_EQ(ScanFolder(u"\\R"), 2);
+  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\R\\A-link\\N", u"\\R\\A-link", u"-", u"-"}));
 }
 
-TEST_F(DiscoveryTest, PathsLongerThanTheBufferAreSkipped) {
+// Links that rejoin, level after level: L0..L4, each Li with links a and b
+// to L(i+1), a module below the last. Walking every path would list it
+// 2^4 times.
+TEST_P(DiscoveryTest, LinksThatRejoinListAModuleOnce) {
+  constexpr int kLevels = 4;
+  for (int level = 0; level < kLevels; ++level) {
+    const std::string next = "L" + std::to_string(level + 1);
+    MakeFolder(next);
+    Link("L" + std::to_string(level) + "/a", std::filesystem::path("..") / next);
+    Link("L" + std::to_string(level) + "/b", std::filesystem::path("..") / next);
+  }
+  MakeBook("L" + std::to_string(kLevels) + "/mod", "M");
+  EXPECT_EQ(ScanFolder(u"\\L0"), 1);
+  EXPECT_EQ(SourcePaths(), (List{u"-", u"\\L0\\a\\a\\a\\a\\mod", u"-", u"-"}));
+}
+
+TEST_P(DiscoveryTest, PathsLongerThanTheBufferAreSkipped) {
   // Each level adds 201 units ("\" and 200 letters): the fifth level's path
   // still fits 1023 units, the sixth does not.
   std::string relative = "S";
@@ -253,7 +292,7 @@ plat::LRESULT ReenteringComboProc(plat::HWND window, plat::UINT message, plat::W
   return plat::CallWindowProcW(gComboProc, window, message, wParam, lParam);
 }
 
-TEST_F(DiscoveryTest, ProgramFolderScanRefusesReentry) {
+TEST_P(DiscoveryTest, ProgramFolderScanRefusesReentry) {
   MakeBook("Prog/M", "M");
   MakeBook("Prog/N", "N");
   MakeBook("Other/O", "O");
@@ -271,7 +310,7 @@ TEST_F(DiscoveryTest, ProgramFolderScanRefusesReentry) {
   EXPECT_EQ(gBusySeen, (std::vector<bool>{true, true}));
 }
 
-TEST_F(DiscoveryTest, ProgramFolderScan) {
+TEST_P(DiscoveryTest, ProgramFolderScan) {
   MakeBook("Prog/M", "M");
   MakeBook("Prog/Sub/N", "N");
   MakeBook("Other/O", "O");
@@ -293,7 +332,7 @@ TEST_F(DiscoveryTest, ProgramFolderScan) {
   }
 }
 
-TEST_F(DiscoveryTest, ProgramPathUnknownGivesZeroAndClearsTheFlag) {
+TEST_P(DiscoveryTest, ProgramPathUnknownGivesZeroAndClearsTheFlag) {
   // The test program lies outside the temporary device root: no device path.
   MakeBook("M", "M");
   plat::SetModuleFileNameOverride(u"");

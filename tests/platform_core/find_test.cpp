@@ -142,6 +142,53 @@ TEST_F(FindTest, EntryDetails) {
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
 }
 
+// Folders only, "." and ".." included, links to folders followed: the same
+// entries whether the folder's listing says what each entry is or every
+// entry is looked at; each but the dots with the identity GetFolderId gives.
+TEST_F(FindTest, FoldersOnlyWithAndWithoutTheListingsTypes) {
+  WriteFile("Texts/a.htm", "x");
+  WriteFile("Texts/lectcat.ini", "x");
+  MakeFolder("Texts/Sub");
+  MakeFolder("Other");
+  std::filesystem::create_directory_symlink(Host("Other"), Host("Texts/ToOther"));
+  std::filesystem::create_symlink(Host("Texts/a.htm"), Host("Texts/ToFile"));
+  std::filesystem::create_symlink("nowhere", Host("Texts/dangling"));
+  const std::vector<std::u16string> expected = {u".", u"..", u"Sub", u"ToOther"};
+  // Where each folder entry leads; the dots have no identity of their own.
+  const std::vector<std::u16string> targets = {u"", u"", u"\\Texts\\Sub", u"\\Other"};
+  for (bool types : {true, false}) {
+    SCOPED_TRACE(types ? "entry types" : "every entry looked at");
+    UseFolderEntryTypes(types);
+    std::vector<std::u16string> names;
+    WIN32_FIND_DATAW data;
+    HANDLE find = FindFirstFileExW(u"\\Texts\\*.*", FindExInfoBasic, &data,
+                                   FindExSearchLimitToDirectories, nullptr, 0);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    do {
+      EXPECT_NE(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+      ASSERT_LT(names.size(), targets.size());
+      const std::u16string& target = targets[names.size()];
+      names.emplace_back(data.cFileName);
+      FolderId found;
+      FolderId wanted;
+      EXPECT_EQ(GetFoundEntryId(find, &found), !target.empty()) << names.size();
+      if (!target.empty() && GetFolderId(target.c_str(), &wanted)) {
+        EXPECT_EQ(found, wanted) << names.size();
+      }
+    } while (FindNextFileW(find, &data));
+    EXPECT_TRUE(FindClose(find));
+    EXPECT_EQ(names, expected);
+  }
+  UseFolderEntryTypes(true);
+  FolderId id;
+  EXPECT_FALSE(GetFoundEntryId(nullptr, &id));
+  WIN32_FIND_DATAW data;
+  EXPECT_EQ(FindFirstFileExW(u"\\Texts\\*.*", FindExInfoStandard, &data, FindExSearchNameMatch,
+                             nullptr, 1),
+            INVALID_HANDLE_VALUE);
+  EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+}
+
 // A walk in the manner of the program's scan: depth first with "%s\\%s",
 // remembering the folders on the current path by identity.
 int Walk(const std::u16string& folder, std::vector<FolderId>& onPath, std::vector<std::u16string>& visited) {

@@ -56,5 +56,28 @@ TEST_F(FolderKindTest, TheDeviceFolderIsKnownWhileOtherTmpfsFoldersAreNot) {
   EXPECT_FALSE(IsVirtualOrRemoteFolder(u"\\"));
 }
 
+// One FolderKinds for a whole walk keeps its answers per file system: asked
+// again and again, by path or with the folder's identity, in any order, it
+// answers as the lone question does.
+TEST_F(FolderKindTest, AWalksFolderKindsAnswerAsTheLoneQuestion) {
+  ASSERT_TRUE(SetDeviceRoot("/"));
+  const char16_t* const folders[] = {u"\\dev",      u"\\dev\\shm", u"\\proc", u"\\proc\\self",
+                                     u"\\",         u"\\tmp",      u"\\sys",  u"\\no-such-folder",
+                                     u"\\dev\\shm", u"\\dev"};
+  FolderKinds kinds;
+  for (int round = 0; round < 2; ++round) {
+    for (const char16_t* folder : folders) {
+      SCOPED_TRACE(std::filesystem::path(std::u16string(folder)).string());
+      const bool alone = IsVirtualOrRemoteFolder(folder);
+      FolderId id;
+      if (round == 1 && GetFolderId(folder, &id)) {
+        EXPECT_EQ(kinds.IsVirtualOrRemote(folder, id), alone);
+      } else {
+        EXPECT_EQ(kinds.IsVirtualOrRemote(folder), alone);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plat

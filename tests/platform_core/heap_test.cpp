@@ -1,12 +1,14 @@
+#include "platform/core/Heap.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 #include "platform/core/FaultInjection.h"
 #include "platform/core/HandleTable.h"
-#include "platform/core/Heap.h"
 
 namespace plat {
 namespace {
@@ -56,6 +58,26 @@ TEST_F(HeapTest, ZeroFillAlsoClearsReusedMemory) {
       void* again = HeapAlloc(heap.get(), HEAP_ZERO_MEMORY, size);
       ASSERT_NE(again, nullptr);
       EXPECT_TRUE(AllBytesAre(again, size, 0)) << size << " round " << round;
+    }
+  }
+}
+
+// A block of the size of a book starts on a page, so that a read into it
+// copies at full speed; its size is still the one asked for.
+TEST_F(HeapTest, LargeBlocksStartOnAPage) {
+  constexpr std::uintptr_t kPage = 4096;
+  UniqueHeap heap(HeapCreate(0, 0, 0));
+  ASSERT_TRUE(heap);
+  for (SIZE_T size : {SIZE_T{65536}, SIZE_T{65537}, SIZE_T{4400100}}) {
+    for (DWORD flags : {DWORD{0}, HEAP_ZERO_MEMORY}) {
+      void* block = HeapAlloc(heap.get(), flags, size);
+      ASSERT_NE(block, nullptr) << size;
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kPage, 0u) << size;
+      EXPECT_EQ(HeapSize(heap.get(), 0, block), size);
+      if (flags == HEAP_ZERO_MEMORY) {
+        EXPECT_TRUE(AllBytesAre(block, size, 0)) << size;
+      }
+      std::memset(block, 0xEE, size);
     }
   }
 }

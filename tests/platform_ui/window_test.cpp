@@ -352,6 +352,43 @@ TEST_F(WindowSystemTest, EachNewTextReplacesTheWholeOldOne) {
   EXPECT_EQ(GetWindowTextLengthW(window), 0);
 }
 
+// A text made when it is read: every read after a change sees what the
+// maker writes then, reads without a change in between make nothing, and a
+// WM_SETTEXT ends it.
+TEST_F(WindowSystemTest, ATextMakerWritesTheTextWhenItIsRead) {
+  HWND window = Top();
+  int made = 0;
+  int verse = 1;
+  auto read = [&] {
+    char16_t buffer[64] = {};
+    GetWindowTextW(window, buffer, 64);
+    return std::u16string(buffer);
+  };
+  EXPECT_EQ(SetWindowTextMaker(window,
+                               [&](std::u16string& text) {
+                                 ++made;
+                                 text = u"Ruth 1:" +
+                                        std::u16string(1, static_cast<char16_t>(u'0' + verse));
+                               }),
+            TRUE);
+  EXPECT_EQ(made, 0);
+  EXPECT_EQ(read(), u"Ruth 1:1");
+  EXPECT_EQ(GetWindowTextLengthW(window), 8);
+  EXPECT_EQ(made, 1);
+  for (verse = 2; verse <= 5; ++verse) EXPECT_EQ(MarkWindowTextChanged(window), TRUE);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(read(), u"Ruth 1:6");
+  EXPECT_EQ(read(), u"Ruth 1:6");
+  EXPECT_EQ(made, 2);
+
+  SetWindowTextW(window, u"Looking for books");
+  EXPECT_EQ(MarkWindowTextChanged(window), FALSE);
+  EXPECT_EQ(read(), u"Looking for books");
+  EXPECT_EQ(made, 2);
+  EXPECT_EQ(SetWindowTextMaker(nullptr, [](std::u16string&) {}), FALSE);
+  EXPECT_EQ(MarkWindowTextChanged(nullptr), FALSE);
+}
+
 TEST_F(WindowSystemTest, FontAndStaticColoursByDefault) {
   HWND window = Top();
   auto font = reinterpret_cast<WPARAM>(&window);  // any token: the default procedure only keeps it

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "RobustnessFixture.h"
-#include "shell/Progress.h"
 #include "library/Limits.h"
 #include "platform/core/Utf8.h"
+#include "reading/check/ModuleCheck.h"
+#include "shell/Progress.h"
+#include "shell/reading/ModuleLoad.h"
 
 namespace robustness_test {
 namespace {
@@ -116,7 +118,7 @@ TEST_F(LimitsTest, ATenMegabyteCatalogueLineIsCutAndTheRestStillRead) {
 }
 
 // Links that point back up the tree end the walk; a link beside the folder
-// it names is walked as a folder of its own, and a dangling link is no
+// it names leads to a folder already walked, and a dangling link is no
 // folder.
 TEST_F(LimitsTest, SymbolicLinkLoopsEndTheScan) {
   WriteCatalogue("A/M", "BibleName=M\r\nBible=Y\r\n", {}, 1);
@@ -128,7 +130,52 @@ TEST_F(LimitsTest, SymbolicLinkLoopsEndTheScan) {
   const auto start = Clock::now();
   Start();
   Figure("scan of a tree with link loops", SecondsSince(start));
-  EXPECT_EQ(Modules(), (std::vector<std::u16string>{u"M", u"M"}));
+  EXPECT_EQ(Modules(), std::vector<std::u16string>{u"M"});
+}
+
+// 17 folders L0..L16, each with two links a and b to the next, and a module
+// below L16: 65,536 paths lead to it, and it is listed once.
+TEST_F(LimitsTest, LinksThatRejoinAtEveryLevelListAModuleOnce) {
+  constexpr int kLevels = 16;
+  for (int level = 0; level < kLevels; ++level) {
+    const fs::path folder = root_ / "Start" / ("L" + std::to_string(level));
+    fs::create_directories(folder);
+    const fs::path next = fs::path("..") / ("L" + std::to_string(level + 1));
+    fs::create_directory_symlink(next, folder / "a");
+    fs::create_directory_symlink(next, folder / "b");
+  }
+  WriteCatalogue("L" + std::to_string(kLevels) + "/mod", "BibleName=M\r\nBible=Y\r\n", {}, 1);
+  const auto start = Clock::now();
+  Start();
+  const double seconds = SecondsSince(start);
+  Figure("scan of 16 levels of links that rejoin", seconds);
+  EXPECT_EQ(Modules(), std::vector<std::u16string>{u"M"});
+  EXPECT_LT(seconds, kCeilingSeconds);
+}
+
+// A catalogue of a gigabyte (a sparse file, its keys at the start) is no
+// module's: the scan passes it by, the loader reads nothing of it, the check
+// says why.
+TEST_F(LimitsTest, ACatalogueOfAGigabyteIsNoModule) {
+  constexpr std::uintmax_t kGigabyte = std::uintmax_t{1} << 30;
+  WriteCatalogue("Big", "BibleName=Big\r\nBible=Y\r\n", {"01.htm"}, 1);
+  WriteFile("Start/Big/01.htm", "<h4>1\r\n<p>1 text\r\n");
+  fs::resize_file(root_ / "Start/Big/lectcat.ini", kGigabyte);
+  WriteCatalogue("Small", "BibleName=Small\r\nBible=Y\r\n", {}, 1);
+  const auto start = Clock::now();
+  Start();
+  const double seconds = SecondsSince(start);
+  Figure("start-up beside a 1 GB catalogue", seconds);
+  EXPECT_EQ(Modules(), std::vector<std::u16string>{u"Small"});
+  EXPECT_LT(seconds, kCeilingSeconds);
+
+  lct::LoadModule(u"\\Start\\Big");
+  EXPECT_STREQ(lct::CurrentModuleInfo().ChapterSign, "");
+  EXPECT_TRUE(Items(App().BookList).empty());
+  const lct::ModuleCheck check = lct::CheckModule(u"\\Start\\Big");
+  EXPECT_FALSE(check.readable);
+  ASSERT_EQ(check.findings.size(), 1u);
+  EXPECT_EQ(check.findings[0].kind, lct::CheckKind::CatalogueTooLarge);
 }
 
 // 200 levels of folders with a module at level 100 and at the bottom, and

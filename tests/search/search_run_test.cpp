@@ -220,6 +220,85 @@ TEST_F(SearchTest, ControlsAreDisabledDuringTheSearchAndTheLabelFollowsTheMarker
   EXPECT_FALSE(plat::InputPanelShown());
 }
 
+// The shell's sink with the progress label read back after every call the
+// search makes to it: whenever anyone looks, the label holds "%s %d:%d" of
+// the place reported last.
+class LabelReadingSink final : public lct::SearchSink {
+ public:
+  void BeginBook(const char16_t* bookName) override {
+    shown_.BeginBook(bookName);
+    book_ = bookName;
+    Read();
+  }
+  void Place(int chapter, int verse) override {
+    shown_.Place(chapter, verse);
+    place_ = book_ + u" " + Number(chapter) + u":" + Number(verse);
+    Read();
+  }
+  void Hit(const char16_t* bookName, int chapter, int verse) override {
+    shown_.Hit(bookName, chapter, verse);
+    Read();
+  }
+  void BookSearched() override {
+    shown_.BookSearched();
+    Read();
+  }
+  bool Cancelled() override {
+    const bool cancelled = shown_.Cancelled();
+    Read();
+    return cancelled;
+  }
+
+  // Each read of the label beside the place reported last, when they differ.
+  std::vector<std::u16string> mismatches;
+  int reads = 0;
+
+ private:
+  static std::u16string Number(int value) {
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+  }
+  void Read() {
+    const plat::HWND label = plat::GetDlgItem(lct::ProgressWindow(), lct::IDC_PROGRESSTEXT);
+    char16_t text[256] = {};
+    plat::GetWindowTextW(label, text, 256);
+    ++reads;
+    // Before the first place the label still holds what it held.
+    if (!place_.empty() && place_ != text) mismatches.push_back(place_ + u" / " + text);
+    if (plat::GetWindowTextLengthW(label) != static_cast<int>(std::u16string_view(text).size())) {
+      mismatches.push_back(u"length of " + std::u16string(text));
+    }
+  }
+
+  lct::SearchWindowSink shown_;
+  std::u16string book_;
+  std::u16string place_;
+};
+
+TEST_F(SearchTest, TheLabelReadDuringASearchHoldsThePlaceReportedLast) {
+  WriteCatalogue(Catalogue(kHeader, Entry("01.htm", "Бытие", 3) + Entry("02.htm", "Исход", 1)));
+  WriteBook("01.htm", std::string(kGenesis));
+  WriteBook("02.htm", "<h4>1</h4>\n<p>1 И вот\n<p>2 имена сынов\n");
+  OpenModule();
+  lct::OpenProgress(2);
+  LabelReadingSink sink;
+  const std::string text = lct::test::Cp1251("и");  // folded already
+  lct::SearchModule(kModule, text.c_str(), lct::SearchAllWords, lct::kAllBooks, sink);
+  EXPECT_EQ(sink.mismatches, std::vector<std::u16string>{});
+  EXPECT_GT(sink.reads, 20);
+  // A text of its own replaces the place, and the next place is shown again.
+  lct::SetProgressText(u"Looking for books");
+  const plat::HWND label = plat::GetDlgItem(lct::ProgressWindow(), lct::IDC_PROGRESSTEXT);
+  char16_t shown[256] = {};
+  plat::GetWindowTextW(label, shown, 256);
+  EXPECT_EQ(std::u16string(shown), u"Looking for books");
+  lct::SetProgressBook(u"Руфь");
+  lct::SetProgressPlace(4, 22);
+  plat::GetWindowTextW(label, shown, 256);
+  EXPECT_EQ(std::u16string(shown), u"Руфь 4:22");
+  lct::CloseProgress();
+}
+
 TEST_F(SearchTest, ANewSearchReplacesTheLinesAndNoModuleStartsNone) {
   WriteCatalogue(kPlain);
   WriteBook("01.htm", std::string(kGenesis));

@@ -202,9 +202,12 @@ class StateTest : public ::testing::Test {
   }
 
   // Writes the four values as an earlier run would have saved them.
-  static void WriteSaved(plat::DWORD source, plat::DWORD book, plat::DWORD chapter,
-                         plat::DWORD searchMode) {
+  // The four values alone, as a run that kept nothing beside them left them:
+  // what a run of this fixture saved beside them goes with the store file.
+  void WriteSaved(plat::DWORD source, plat::DWORD book, plat::DWORD chapter, plat::DWORD searchMode) const {
     plat::ResetRegistryForTesting();
+    std::error_code ignored;
+    fs::remove(folder_ / "config" / "registry.txt", ignored);
     ASSERT_EQ(lct::SaveState(source, book, chapter, searchMode), plat::ERROR_SUCCESS);
     plat::ResetRegistryForTesting();
   }

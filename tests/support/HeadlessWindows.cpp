@@ -58,6 +58,8 @@ void MakePageControls(HWND main) {
   a.OptionSearchAny = MakeChild(main, WC_BUTTONW, IDC_OPTSEARCHANY, false, BS_RADIOBUTTON);
   a.OptionSearchExact = MakeChild(main, WC_BUTTONW, IDC_OPTSEARCHEXACT, false, BS_RADIOBUTTON);
   a.OptionSearchBooks = MakeChild(main, WC_BUTTONW, IDC_OPTSEARCHBOOKS, false, BS_CHECKBOX);
+  a.OptionWholeWords = MakeChild(main, WC_BUTTONW, IDC_OPTWHOLEWORDS, false, BS_CHECKBOX);
+  a.OptionYoAsYe = MakeChild(main, WC_BUTTONW, IDC_OPTYOASYE, false, BS_CHECKBOX);
 }
 
 void MakeStartUpControls(HWND main) {

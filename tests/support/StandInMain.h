@@ -23,6 +23,7 @@
 #include "shell/reading/ViewText.h"
 #include "shell/search/JumpToResult.h"
 #include "shell/search/RangeDialog.h"
+#include "shell/search/SearchMarks.h"
 #include "shell/search/SearchOptions.h"
 #include "shell/search/SearchResult.h"
 #include "shell/search/StartSearch.h"
@@ -39,8 +40,10 @@ inline plat::LRESULT StandInMainProc(plat::HWND window, plat::UINT message, plat
       const bool selected = HIWORD(wParam) == CBN_SELCHANGE;
       if (id == IDC_SEARCHBUTTON) {
         StartSearch(window);
-      } else if (id >= IDC_OPTSEARCHALL && id <= IDC_OPTSEARCHBOOKS) {
+      } else if (id >= IDC_OPTSEARCHALL && id <= IDC_OPTYOASYE) {
         OnSearchOption(id);
+      } else if (id == IDC_SEARCHENTRY && HIWORD(wParam) == EN_CHANGE) {
+        ForgetSearch();
       } else if (selected && id == IDC_SOURCELIST) {
         post(UM_SOURCE_SELECTED);
       } else if (selected && id == IDC_BOOKLIST) {

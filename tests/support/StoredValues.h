@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/core/Registry.h"
 
@@ -14,5 +15,7 @@ std::optional<plat::DWORD> QueryDword(plat::HKEY key, const char16_t* name);
 // The value of SOFTWARE\LCT as a new process reads it from the store's
 // file: the in-memory store is dropped before and after.
 std::optional<plat::DWORD> StoredDword(const char16_t* name);
+// The same for a REG_SZ value.
+std::optional<std::u16string> StoredText(const char16_t* name);
 
 }  // namespace lct::test

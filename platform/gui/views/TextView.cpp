@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/gui/FltkOwnership.h"
 #include "platform/gui/LabelText.h"
+#include "platform/gui/views/TextMarksPainter.h"
 #include "platform/gui/views/View.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/SimInput.h"
+#include "platform/ui/TextMarks.h"
 
 namespace plat::gui {
 
@@ -40,11 +43,39 @@ class OwningTextDisplay : public Fl_Text_Display {
   int ShownLines() const { return mNVisibleLines; }
   int TopLine() const { return mTopLineNum - 1; }
 
+  // The marks and their arrow, drawn over the text.
+  void SetMarks(std::vector<MarkBytes> marks, int scaleFactor) {
+    marks_ = std::move(marks);
+    scaleFactor_ = scaleFactor;
+  }
+  std::function<void()> onMarkArrow;
+  // The arrow's place from the widget's corner.
+  Box ArrowInWidget() const {
+    Box arrow = ArrowPlace();
+    arrow.x -= x();
+    arrow.y -= y();
+    return arrow;
+  }
+  // The shown line that holds the byte, from 0, with wrapped lines counted.
+  int LineOfByte(int byte) const { return count_lines(0, byte, true); }
+
  protected:
+  void draw() override {
+    Fl_Text_Display::draw();
+    const Box area{text_area.x, text_area.y, text_area.w, text_area.h};
+    PaintMarks(*this, marks_, area);
+    if (!marks_.empty()) PaintNextMarkArrow(ArrowPlace());
+  }
+
   int handle(int event) override {
     // Keys are the platform's (the view's model scrolls and copies).
     if (event == FL_KEYBOARD || event == FL_SHORTCUT) {
       return 0;
+    }
+    if (event == FL_PUSH && !marks_.empty() && onMarkArrow &&
+        ArrowPlace().Contains(Fl::event_x(), Fl::event_y())) {
+      onMarkArrow();
+      return 1;
     }
     if (event == FL_PUSH && onTap) {
       onTap();
@@ -63,7 +94,13 @@ class OwningTextDisplay : public Fl_Text_Display {
   }
 
  private:
+  Box ArrowPlace() const {
+    return NextMarkArrowPlace({text_area.x, text_area.y, text_area.w, text_area.h}, scaleFactor_);
+  }
+
   Fl_Text_Buffer text_;
+  std::vector<MarkBytes> marks_;
+  int scaleFactor_ = 1;
 };
 
 // A border box whose inside starts a little in from the left and the top,
@@ -102,6 +139,10 @@ class TextView : public View {
       HWND handle = Handle();
       Post([handle, start, end] { SelectText(handle, start, end); });
     };
+    display_->onMarkArrow = [this] {
+      HWND handle = Handle();
+      Post([handle] { TapNextMarkArrow(handle); });
+    };
     display_->onTap = [this] {
       HWND handle = Handle();
       Post([handle] { TapTextView(handle); });
@@ -116,7 +157,13 @@ class TextView : public View {
         .Flag("wrap", wrapped_)
         .Int("size", display_->textsize())
         .Int("top", display_->TopLine())
-        .Int("page", display_->ShownLines());
+        .Int("page", display_->ShownLines())
+        .Int("marks", static_cast<int>(marks_.size()));
+    if (!marks_.empty()) {
+      const Box widget = ScreenPlaceOf(*display_);
+      const Box arrow = display_->ArrowInWidget();
+      line.Place("arrow", {widget.x + arrow.x, widget.y + arrow.y, arrow.w, arrow.h});
+    }
     std::free(shown);
   }
 
@@ -164,10 +211,29 @@ class TextView : public View {
       shownTop_ = model->topLine;
       display_->scroll(shownTop_ + 1, 0);
     }
+    SyncMarks(model->marks);
     Redraw();
   }
 
  private:
+  // The marks in bytes of the buffer; a mark shown since the last time
+  // gets its line first, counted as the display wraps it.
+  void SyncMarks(const TextMarks& marks) {
+    std::vector<MarkBytes> bytes;
+    for (const TextMarks::Run& run : marks.runs) {
+      bytes.push_back(
+          {static_cast<int>(image_.ToByte(run.begin)), static_cast<int>(image_.ToByte(run.end))});
+    }
+    marks_ = bytes;
+    display_->SetMarks(std::move(bytes), GetScale().Factor());
+    if (marks.scrolls == shownScrolls_) return;
+    shownScrolls_ = marks.scrolls;
+    if (marks.shown >= 0 && static_cast<std::size_t>(marks.shown) < marks_.size()) {
+      display_->scroll(
+          display_->LineOfByte(marks_[static_cast<std::size_t>(marks.shown)].begin) + 1, 0);
+    }
+  }
+
   // The model scrolls by the lines this display lays out, and follows a
   // scroll by the wheel or the scroll bar, so the keys go on from there.
   void ReportLayout(const TextViewModel& model) {
@@ -185,6 +251,8 @@ class TextView : public View {
   }
 
   OwningTextDisplay* display_;
+  std::vector<MarkBytes> marks_;
+  unsigned shownScrolls_ = 0;
   std::u16string text_;
   TextBufferImage image_{u""};
   bool first_ = true;

@@ -8,12 +8,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Types.h"
+#include "platform/ui/TextMarks.h"
 #include "platform/ui/Window.h"
 
 namespace plat {
@@ -47,7 +49,9 @@ struct ListItem {
 // selected index (-1 for none). Insertions before the selection move it
 // along, so the same item stays selected.
 struct ItemListModel : ControlModel {
-  std::vector<ListItem> items;
+  // A deque: items are often inserted near the front (below a group's
+  // header), which a vector pays for by moving every item after it.
+  std::deque<ListItem> items;
   int selection = -1;
   // Counts every change to the items but an append at the end, so a view
   // that saw this count last has to add only the items after its own.
@@ -152,6 +156,7 @@ struct TreeModel : ControlModel {
 // The read-only text view. WM_SETTEXT beyond the limit keeps only what fits;
 // callers raise the limit first. A line ends at CR LF (or a lone CR or LF).
 struct TextViewModel : ControlModel {
+  TextMarks marks;
   std::u16string text;
   std::size_t limit = kDefaultTextLimit;
   TextSelection selection;

@@ -10,6 +10,7 @@
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/controls/ControlCommon.h"
 #include "platform/ui/controls/KeyMoves.h"
+#include "platform/ui/controls/TextViewMarks.h"
 
 namespace plat {
 
@@ -39,6 +40,8 @@ void SetText(HWND view, TextViewModel& model, std::u16string_view text) {
   model.text.assign(text);
   model.selection = TextSelection{};
   model.topLine = 0;
+  model.marks.runs.clear();
+  model.marks.shown = -1;
   // The window keeps a copy too, for readers of the window text.
   DefWindowProcW(view, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(model.text.c_str()));
   InvalidateRect(view, nullptr, TRUE);
@@ -102,6 +105,7 @@ LRESULT TextViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (!model) return DefWindowProcW(window, message, wParam, lParam);
   if (auto result = HandleCommonMessage(window, *model, message, wParam, lParam)) return *result;
   if (auto result = HandleTextMessage(window, *model, message, wParam, lParam)) return *result;
+  if (auto result = HandleMarkMessage(window, *model, message, wParam, lParam)) return *result;
 
   switch (message) {
     case WM_SETTEXT:

@@ -146,7 +146,8 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
   // The view: a page down, a line, and back to the start.
   ASSERT_TRUE(program.Key("ctrl+Next"));
   ASSERT_TRUE(WaitChapter(second[1][0]));
-  const Record* view = program.State().ControlOfClass("RichInk", kMainTitle);
+  const ScreenState shown = program.State();  // owns the records below
+  const Record* view = shown.ControlOfClass("RichInk", kMainTitle);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(program.TapRecord(view));
   ASSERT_TRUE(program.Key("Next"));
@@ -192,7 +193,8 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
 
   // The menu rows name their shortcuts beside the labels.
   ASSERT_TRUE(OpenMenu(program, "Edit"));
-  const Record* find = program.State().Find("row", "text", "Find");
+  const ScreenState menu = program.State();  // owns the record below
+  const Record* find = menu.Find("row", "text", "Find");
   ASSERT_NE(find, nullptr);
   EXPECT_EQ(find->Text("shortcut"), "Ctrl+F");
   program.Shot("06-menu-shortcuts");

@@ -228,8 +228,60 @@ TEST_F(CatalogueFiles, CataloguePathMustFitItsBuffer) {
 TEST_F(CatalogueFiles, ReadErrorEndsTheWalkAndDropsTheHalfLine) {
   WriteCatalogue("ab\ncd\nef\n");
   plat::SetFault(plat::FaultPoint::FileRead, 5);  // inside "cd"
-  EXPECT_EQ(WalkAll(), (std::vector<std::string>{"-ab"}));
+  EXPECT_EQ(ReadAllLines(), (std::vector<std::string>{"ab"}));
+  plat::ResetFaults();
+
+  // The walk reads in blocks: lines of three bytes cross every block
+  // boundary (a power of two), and the second read fails.
+  std::string lines;
+  constexpr int kLines = 100000;
+  for (int i = 0; i < kLines; ++i) lines += "ab\n";
+  WriteCatalogue(lines);
+  plat::SetFault(plat::FaultPoint::FileRead, 2);
+  const std::vector<std::string> seen = WalkAll();
   EXPECT_TRUE(walked_);
+  EXPECT_FALSE(seen.empty());
+  EXPECT_LT(seen.size(), static_cast<std::size_t>(kLines));
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), "-ab"), static_cast<std::ptrdiff_t>(seen.size()));
+  EXPECT_EQ(plat::CountHandles(plat::HandleKind::File), 0u);
+}
+
+// The walk reads a block at a time and hands on exactly the lines the line
+// reader delivers, blank and comment lines left out, also where lines, their
+// CR LF and cut lines straddle the blocks.
+TEST_F(CatalogueFiles, TheWalkSeesTheLinesTheLineReaderDelivers) {
+  std::string bytes;
+  for (int i = 0; bytes.size() < 100000; ++i) {
+    bytes += std::string(static_cast<std::size_t>(i * 37 % 1500), static_cast<char>('a' + i % 26));
+    bytes += i % 3 == 0 ? "\r\n" : i % 7 == 0 ? "\r\r\n" : "\n";
+    if (i % 11 == 0) bytes += "\n//comment\n";
+  }
+  bytes += "last";
+  WriteCatalogue(bytes);
+  std::vector<std::string> expected;
+  for (const std::string& line : ReadAllLines()) {
+    if (line != "\n" && !line.starts_with("//")) expected.push_back(line);
+  }
+  std::vector<std::string> seen;
+  EXPECT_TRUE(WalkCatalogue(u"\\mod", [&](const CatalogueLine& line) {
+    seen.emplace_back(line.text);
+    return CatalogueStep::Continue;
+  }));
+  EXPECT_EQ(seen, expected);
+}
+
+// A catalogue past the size of any module's is not opened for a walk;
+// one at that size is.
+TEST_F(CatalogueFiles, ACatalogueOverTheLimitIsNotWalked) {
+  WriteCatalogue("BibleName=X\n");
+  fs::resize_file(root_ / "mod/lectcat.ini", kMaxCatalogueBytes);
+  EXPECT_EQ(CatalogueAccessOf(u"\\mod"), CatalogueAccess::Readable);
+  EXPECT_EQ(WalkAll().front(), "BibleName|X");
+  fs::resize_file(root_ / "mod/lectcat.ini", kMaxCatalogueBytes + 1);
+  EXPECT_EQ(CatalogueAccessOf(u"\\mod"), CatalogueAccess::TooLarge);
+  EXPECT_TRUE(WalkAll().empty());
+  EXPECT_FALSE(walked_);
+  EXPECT_EQ(CatalogueAccessOf(u"\\none"), CatalogueAccess::Unopened);
   EXPECT_EQ(plat::CountHandles(plat::HandleKind::File), 0u);
 }
 
