@@ -87,8 +87,8 @@ Result<ConvertReport> ConvertUsfmFolder(const std::filesystem::path& folder,
   if (!staged) return R::Fail(staged.error);
 
   std::string name = options.name;
-  if (name.empty()) name = std::filesystem::absolute(folder).lexically_normal().filename().string();
-  if (name.empty()) name = "USFM";
+  if (IsBlank(name)) name = std::filesystem::absolute(folder).lexically_normal().filename().string();
+  if (IsBlank(name)) name = "USFM";
   ModuleWriter writer(staged.value->Path(), name, options.module, *encoder.value);
   ConvertReport report;
   UsfmOptions usfm{options.module.strong};
