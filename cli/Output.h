@@ -14,7 +14,7 @@ namespace lct::cli {
 // UTF-8 on standard output; invalid UTF-16 becomes U+FFFD.
 //
 // Module text is printed escaped, so a name or a verse can neither start a
-// line of its own nor send a terminal commands: C0 controls, DEL and C1
+// line of its own nor send the terminal commands: C0 controls, DEL and C1
 // controls become \n, \r, \t, \xHH (other C0 and DEL) and \u00HH (C1),
 // hex digits in lower case. A backslash stays as it is, so text without
 // controls prints byte for byte as before; the escaped form is for reading,
