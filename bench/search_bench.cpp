@@ -8,17 +8,14 @@
 // files, timed as a whole process in the same run. Also: the last chapter of
 // Psalms shown, and the peak resident size of a whole-Bible search in a
 // lectaria-cli child process.
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +32,7 @@
 #include "shell/Pages.h"
 #include "shell/library/ListOperations.h"
 #include "shell/reading/ChapterSelection.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempDevice.h"
 
 namespace {
@@ -85,28 +83,18 @@ struct ChildRun {
 };
 
 ChildRun RunChild(const std::vector<std::string>& argv, bool cLocale = false) {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
   ChildRun run;
-  // Whatever is buffered would otherwise be written twice.
-  std::fflush(stdout);
+  lct::test::ChildSetup setup;
+  setup.out = "/dev/null";
+  setup.err = "/dev/null";
+  if (cLocale) setup.env.emplace_back("LC_ALL", "C");
   const Clock::time_point start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    if (cLocale) setenv("LC_ALL", "C", 1);
-    execvp(args[0], args.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(pid, &status, 0, &usage);
+  const std::unique_ptr<lct::test::Child> child = lct::test::Child::Start(argv, setup);
+  if (!child) return run;
+  const std::optional<int> status = child->Wait();
   run.ms = Milliseconds(Clock::now() - start);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.maxRssKb = usage.ru_maxrss;
+  if (status && !child->Signalled()) run.status = *status;
+  run.maxRssKb = child->PeakRssKb();
   return run;
 }
 
@@ -208,6 +196,7 @@ void CloseProgram() {
 
 void BenchSearches(const Bible& bible, const fs::path& module) {
   const std::vector<std::string> files = BookFiles(module);
+  const std::string grepPath = lct::test::FindOnPath("grep").value_or("/usr/bin/grep").string();
   for (const Query& q : bible.queries) {
     Tab(lct::kOptionsPage);
     plat::TapButton(ModeButton(q.mode));
@@ -220,7 +209,7 @@ void BenchSearches(const Bible& bible, const fs::path& module) {
     });
     const int hits = SearchListCount();
 
-    std::vector<std::string> grep{"grep", "-c", "-i", "-F", Cp1251(FirstWord(q.text))};
+    std::vector<std::string> grep{grepPath, "-c", "-i", "-F", Cp1251(FirstWord(q.text))};
     grep.insert(grep.end(), files.begin(), files.end());
     double grepMs = 1e300;
     for (int i = 0; i < kSearchRuns; ++i) grepMs = std::min(grepMs, RunChild(grep, true).ms);

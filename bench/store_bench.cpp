@@ -2,19 +2,16 @@
 // temporary place (target: under 50 ms), and SaveState as the program's
 // exit runs it (one replace).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Registry.h"
 #include "shell/state/SavedState.h"
+#include "tests/support/TempDevice.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kValueSets = 10000;
 // Names are reused across the sets, so the file stays the size of a real one
@@ -24,21 +21,15 @@ constexpr int kDistinctNames = 100;
 class StoreFolder {
  public:
   StoreFolder() {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-store-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-    ::setenv("LECTARIA_CONFIG_DIR", folder_.c_str(), 1);
+    ::setenv("LECTARIA_CONFIG_DIR", folder_.path().c_str(), 1);
     plat::ResetRegistryForTesting();
   }
-  ~StoreFolder() {
-    plat::ResetRegistryForTesting();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
+  ~StoreFolder() { plat::ResetRegistryForTesting(); }
   StoreFolder(const StoreFolder&) = delete;
   StoreFolder& operator=(const StoreFolder&) = delete;
 
  private:
-  fs::path folder_;
+  lct::test::TempFolder folder_{"lectaria-store-bench"};
 };
 
 void BM_TenThousandSetsThenOneFlush(benchmark::State& state) {

@@ -28,6 +28,11 @@ class CheckCommand : public Command {
     const std::optional<std::u16string> folder = DeviceFolderArgument("MODULE_DIR", moduleDir_);
     if (!folder) return kExitUnreadable;
     const ModuleCheck result = CheckModule(*folder);
+    // Only a module that names its code page says so: one that does not is
+    // read in CP_ACP, as always.
+    if (result.codePageNamed) {
+      PrintLine(u"code page " + Decimal(static_cast<long long>(result.codePage)) + u", as lectcat.ini names it");
+    }
     for (const CheckFinding& finding : result.findings) {
       std::u16string where = finding.file;
       if (finding.line > 0) where += u":" + Decimal(finding.line);

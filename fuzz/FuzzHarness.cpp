@@ -9,8 +9,8 @@
 #include "platform/ui/Window.h"
 #include "resources/AppResources.h"
 #include "shell/library/ListOperations.h"
-#include "tests/support/Files.h"
 #include "tests/support/HeadlessWindows.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace lct::fuzz {

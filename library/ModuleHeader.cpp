@@ -2,6 +2,7 @@
 
 #include "library/Catalogue.h"
 #include "library/CatalogueWalk.h"
+#include "library/ModuleCodePage.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Strings.h"
 
@@ -27,9 +28,13 @@ bool ReadModuleHeader(const char16_t* folder, ModuleHeader& header) {
   int group = IsCommentaryPath(folder) ? GroupCommentaries : GroupUndecided;
   char name[kCatalogueLineBytes] = {};
   int found = 0;
+  // Only a CodePage before the stop names the code page of the name.
+  plat::UINT codePage = plat::CP_ACP;
 
   const bool opened = WalkCatalogue(folder, [&](const CatalogueLine& line) {
-    if (line.Is(kNameKey)) {
+    if (line.Is(kCodePageKey)) {
+      codePage = CodePageOfValue(line.value);
+    } else if (line.Is(kNameKey)) {
       plat::CopyText(name, line.value);
       ++found;
     } else if (line.Is(kBibleKey)) {
@@ -42,9 +47,9 @@ bool ReadModuleHeader(const char16_t* folder, ModuleHeader& header) {
 
   header.group = group;
   if (name[0] != '\0') {
-    // One unit per byte on the device's single-byte code page; a failed
-    // conversion leaves no name.
-    if (plat::MultiByteToWideChar(plat::CP_ACP, 0, name, -1, header.name, static_cast<int>(kCatalogueLineBytes)) <= 0) {
+    // At most one unit per byte, in any code page; a failed conversion
+    // leaves no name.
+    if (plat::MultiByteToWideChar(codePage, 0, name, -1, header.name, static_cast<int>(kCatalogueLineBytes)) <= 0) {
       header.name[0] = u'\0';
     }
   }

@@ -13,8 +13,9 @@ enum ModuleGroup : int {
 };
 
 struct ModuleHeader {
-  // BibleName in UTF-16 (one unit per byte of the device's code page);
-  // empty when the catalogue names none.
+  // BibleName in UTF-16, in the module's code page (CodePage, when it stands
+  // before the header's keys) or the device's; empty when the catalogue
+  // names none.
   char16_t name[kCatalogueLineBytes] = {};
   int group = GroupUndecided;
 };

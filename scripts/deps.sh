@@ -6,7 +6,7 @@ set -euo pipefail
 # Building and running the reader, the CLI and the importer, with the man
 # pages; the King James and World English Bibles become sample modules.
 run=(cmake ninja-build g++ pkg-config libcli11-dev libsword-dev libfltk1.3-dev fonts-dejavu-core
-     help2man sword-text-kjv sword-text-web)
+     help2man sword-text-kjv sword-text-web sword-comm-mhcc)
 # The tests: GoogleTest, Google Benchmark, an X server and the tools that
 # drive it, the checkers of the installed tree.
 test=("${run[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool x11-utils imagemagick

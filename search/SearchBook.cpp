@@ -62,7 +62,8 @@ class MarkerLines {
 
 void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const char16_t* bookName,
                 const SearchTokens& tokens, const char* chapterSign, const char* verseSign,
-                bool chapterZero, int mode, SearchSink& sink, const LineMatcher* matcher) {
+                bool chapterZero, int mode, SearchSink& sink, const LineMatcher* matcher,
+                const TextFold& fold) {
   if (moduleFolder == nullptr || fileName == nullptr || !tokens.present() ||
       chapterSign == nullptr || verseSign == nullptr) {
     return;
@@ -93,8 +94,19 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   const char* const end = rest + book.length();
   MarkerLines chapterLines(chapterMarker, end);
   MarkerLines verseLines(verseMarker, end);
+  const bool cp1251 = fold.kind() == TextFold::Kind::Cp1251;
   while (rest != end) {
-    const TextLineSpan found = FoldNextLine(line, sizeof line, rest, end);
+    TextLineSpan found{};
+    std::size_t folded = 0;
+    if (cp1251) {
+      found = FoldNextLine(line, sizeof line, rest, end);
+      folded = found.line.size();
+    } else {
+      // Another fold may shorten the line (UTF-8).
+      found = FindTextLine(sizeof line, rest, end);
+      folded = fold.Copy(line, found.line.data(), found.line.size());
+      line[folded] = '\0';
+    }
     const char* const position = rest;
     rest = found.next;
     const std::string_view text = found.line;
@@ -112,8 +124,8 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
         ++verse;
         sink.Place(chapter, verse);
       }
-      const bool hit = matcher != nullptr ? matcher->Matches(std::span(line, text.size()))
-                                          : MatchFoldedLine(std::string_view(line, text.size()), tokens, mode);
+      const bool hit = matcher != nullptr ? matcher->Matches(std::span(line, folded))
+                                          : MatchFoldedLine(std::string_view(line, folded), tokens, mode);
       if (hit) sink.Hit(bookName, chapter, verse);
     }
     if (sink.Cancelled()) break;

@@ -51,24 +51,24 @@ void TakeKey(const CatalogueLine& line, SearchWalk& walk) {
   }
 }
 
-int ToWide(const char* text, std::span<char16_t> out) {
-  return plat::MultiByteToWideChar(plat::CP_ACP, 0, text, -1, out.data(),
+int ToWide(const char* text, std::span<char16_t> out, plat::UINT codePage) {
+  return plat::MultiByteToWideChar(codePage, 0, text, -1, out.data(),
                                    static_cast<int>(out.size()));
 }
 
 // Searches the complete entry if it is in the range; true when a cancel was
 // asked for at the poll after it.
 bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mode, BookRange range,
-               SearchWalk& walk, SearchSink& sink, const LineMatcher* matcher) {
+               plat::UINT codePage, SearchWalk& walk, SearchSink& sink, const LineMatcher* matcher) {
   char16_t fileName[kTextUnits] = {};
   char16_t bookName[kTextUnits] = {};
-  ToWide(walk.PathName, fileName);
-  ToWide(walk.FullName, bookName);
+  ToWide(walk.PathName, fileName, codePage);
+  ToWide(walk.FullName, bookName, codePage);
   bool cancelled = false;
   if (fileName[0] != u'\0' && bookName[0] != u'\0') {
     if (InRange(range, walk.bookIndex)) {
       SearchBook(moduleFolder, fileName, bookName, tokens, walk.ChapterSign, walk.VerseSign,
-                 walk.ChapterZero, mode, sink, matcher);
+                 walk.ChapterZero, mode, sink, matcher, TextFold::ForCodePage(codePage));
       sink.BookSearched();
     }
     ++walk.bookIndex;
@@ -82,7 +82,7 @@ bool TakeEntry(const char16_t* moduleFolder, const SearchTokens& tokens, int mod
 }  // namespace
 
 void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode, BookRange range,
-                  SearchSink& sink, const LineMatcher* matcher) {
+                  SearchSink& sink, const LineMatcher* matcher, plat::UINT codePage) {
   if (moduleFolder == nullptr) return;
   // Split once here for every line of every book.
   const SearchTokens tokens(foldedText);
@@ -91,7 +91,7 @@ void SearchModule(const char16_t* moduleFolder, const char* foldedText, int mode
     TakeKey(line, walk);
     // The completeness test runs after every line, also one that did not split.
     if (walk.PathName[0] == '\0' || walk.FullName[0] == '\0') return CatalogueStep::Continue;
-    return TakeEntry(moduleFolder, tokens, mode, range, walk, sink, matcher) ? CatalogueStep::Stop
+    return TakeEntry(moduleFolder, tokens, mode, range, codePage, walk, sink, matcher) ? CatalogueStep::Stop
                                                               : CatalogueStep::Continue;
   });
 }

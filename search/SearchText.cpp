@@ -10,18 +10,19 @@ namespace {
 constexpr char kFirstMarker[] = "a";
 constexpr char kSecondMarker[] = "b";
 
-int Convert(const std::u16string& text, std::string& out, const char* defaultChar) {
+int Convert(plat::UINT codePage, const std::u16string& text, std::string& out,
+            const char* defaultChar) {
   out.assign(kSearchTextBytes, '\0');
-  return plat::WideCharToMultiByte(plat::CP_ACP, 0, text.c_str(), -1, out.data(), kSearchTextBytes,
+  return plat::WideCharToMultiByte(codePage, 0, text.c_str(), -1, out.data(), kSearchTextBytes,
                                    defaultChar, nullptr);
 }
 
 }  // namespace
 
-std::optional<SearchText> ConvertSearchText(std::u16string_view entry) {
+std::optional<SearchText> ConvertSearchText(std::u16string_view entry, plat::UINT codePage) {
   const std::u16string text(entry);
   SearchText result;
-  const int written = Convert(text, result.bytes, nullptr);
+  const int written = Convert(codePage, text, result.bytes, nullptr);
   if (written == 0) return std::nullopt;
   result.bytes.resize(static_cast<std::size_t>(written - 1));  // without the terminator
   result.replaced.assign(result.bytes.size(), false);
@@ -29,8 +30,8 @@ std::optional<SearchText> ConvertSearchText(std::u16string_view entry) {
   // character: nothing was lost.
   std::string first;
   std::string second;
-  if (Convert(text, first, kFirstMarker) != written ||
-      Convert(text, second, kSecondMarker) != written)
+  if (Convert(codePage, text, first, kFirstMarker) != written ||
+      Convert(codePage, text, second, kSecondMarker) != written)
     return result;
   for (std::size_t i = 0; i < result.bytes.size(); ++i) result.replaced[i] = first[i] != second[i];
   return result;

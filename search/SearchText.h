@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/CodePage.h"
+
 namespace lct {
 
 // The search text in the ANSI code page: at most 1023 bytes and a terminator.
@@ -18,10 +20,11 @@ struct SearchText {
   std::vector<bool> replaced;  // one per byte: the conversion's "?" for a lost character
 };
 
-// The conversion of the search (CP_ACP, flags 0, no default character, into
+// The conversion of the search (the module's code page, CP_ACP by default, flags 0, no default character, into
 // kSearchTextBytes); none when it fails. A lost character becomes "?", which
 // would match question marks, so each one is noted: it is the byte that
 // differs between two conversions with different default characters.
-std::optional<SearchText> ConvertSearchText(std::u16string_view entry);
+std::optional<SearchText> ConvertSearchText(std::u16string_view entry,
+                                            plat::UINT codePage = plat::CP_ACP);
 
 }  // namespace lct

@@ -59,8 +59,9 @@ void SayWhereModulesGo() {
   std::fprintf(stderr,
                "lectaria: no modules found below %s\n"
                "  A module is a folder holding a lectcat.ini and its book files. Convert an\n"
-               "  installed SWORD Bible into the library with \"lectaria-import KJV\"\n"
-               "  (apt-get install sword-text-kjv lectaria-import), or copy module folders\n"
+               "  installed SWORD Bible into the library with\n"
+               "  \"lectaria-import --codepage 65001 KJV\" (apt-get install sword-text-kjv\n"
+               "  lectaria-import), or copy module folders\n"
                "  below %s, then start lectaria again.\n",
                folder.c_str(), folder.c_str());
 }

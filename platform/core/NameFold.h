@@ -6,7 +6,8 @@
 // Latin-1, Latin Extended-A, Greek (the final sigma folding as σ) and all of
 // Cyrillic (Ґ/ґ and the historic letters included). It is not the search's fold: the search folds
 // the code page 1251 bytes of the books with a fixed byte table, which must
-// match what the device's search always found and is kept as it is.
+// match what the device's search always found and is kept as it is; only
+// modules that name another code page (UTF-8 among them) fold by this one.
 #pragma once
 
 #include <optional>

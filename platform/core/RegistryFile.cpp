@@ -1,7 +1,6 @@
 #include "platform/core/RegistryFile.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -19,6 +18,7 @@
 #include "platform/core/FaultInjection.h"
 #include "platform/core/PosixHandles.h"
 #include "platform/core/Registry.h"
+#include "platform/core/UserDataFolder.h"
 
 namespace plat {
 namespace {
@@ -31,7 +31,6 @@ constexpr std::size_t kMaxRegistryFileSize = 16u << 20;
 constexpr std::size_t kReadChunk = 64u << 10;
 constexpr mode_t kFolderMode = 0700;
 constexpr mode_t kFileMode = 0600;
-constexpr std::size_t kPasswdBufferSize = 16u << 10;
 // Links followed from the store's path to its file, as the kernel allows.
 constexpr int kMaxLinkDepth = 40;
 constexpr std::size_t kMaxLinkLength = 4096;
@@ -41,18 +40,6 @@ constexpr std::size_t kTempRandomBytes = 8;
 constexpr int kTempNameAttempts = 16;
 constexpr std::string_view kTempSuffix = ".tmp";
 constexpr mode_t kModeBits = 07777;
-
-std::string HomeFolder() {
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
-  std::vector<char> buffer(kPasswdBufferSize);
-  passwd entry{};
-  passwd* found = nullptr;
-  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-      found->pw_dir != nullptr) {
-    return found->pw_dir;
-  }
-  return {};
-}
 
 std::string StoreFolder() {
   if (const char* dir = std::getenv(kFolderVariable); dir != nullptr && *dir != '\0') return dir;

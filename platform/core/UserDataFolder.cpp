@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t kPasswdBufferSize = 16u << 10;
 
+}  // namespace
+
 std::string HomeFolder() {
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
   std::vector<char> buffer(kPasswdBufferSize);
@@ -23,8 +25,6 @@ std::string HomeFolder() {
   }
   return {};
 }
-
-}  // namespace
 
 std::string UserDataFolder(std::string_view name) {
   // A relative XDG_DATA_HOME is invalid and ignored, as the rules say.

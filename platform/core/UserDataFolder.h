@@ -11,4 +11,8 @@ namespace plat {
 
 std::string UserDataFolder(std::string_view name);
 
+// The user's home folder: HOME when set, else the password database's;
+// empty when neither names one.
+std::string HomeFolder();
+
 }  // namespace plat

@@ -23,11 +23,15 @@ InputPanel::InputPanel(int x, int y, int w, int h, const Scale& scale)
 }
 
 const KeyboardLayout& InputPanel::Layout() const {
-  return latin_ ? LatinLayout() : RussianLayout();
+  return *layout_;
 }
 
 void InputPanel::UseLatin(bool latin) {
-  latin_ = latin;
+  UseLayout(latin ? LatinLayout() : RussianLayout());
+}
+
+void InputPanel::UseLayout(const KeyboardLayout& layout) {
+  layout_ = &layout;
   shift_ = false;
   pressed_ = -1;
   Relayout();
@@ -84,7 +88,7 @@ bool InputPanel::Press(std::size_t capIndex) {
       redraw();
       break;
     case KeyAction::kSwitch:
-      UseLatin(!latin_);
+      UseLayout(NextLayout(*layout_));
       break;
     case KeyAction::kSpacer:
       break;
@@ -140,9 +144,8 @@ void InputPanel::draw() {
     fl_rectf(kx, ky, kw, kh);
     fl_color(lit ? FL_WHITE : kKeyTextColor);
     // The switch key names the layout it switches to.
-    const std::u16string_view cap16 = key.action == KeyAction::kSwitch
-                                          ? (latin_ ? RussianLayout() : LatinLayout()).name
-                                          : KeyText(key, shift_);
+    const std::u16string_view cap16 =
+        key.action == KeyAction::kSwitch ? NextLayout(*layout_).name : KeyText(key, shift_);
     const std::string label = ToUtf8(cap16);
     // fl_draw(text, x, y) reads nothing special into "@" or "&".
     const int tw = static_cast<int>(fl_width(label.c_str()));

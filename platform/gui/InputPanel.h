@@ -2,7 +2,8 @@
 //
 // It only reports what was tapped; the back end turns that into the
 // platform's typing on the focused edit box. Shift holds for one letter, the
-// switch key flips between the Russian and the Latin layout.
+// switch key steps from the Russian to the Latin, the Western European and
+// back to the Russian layout.
 #pragma once
 
 #include <FL/Fl_Widget.H>
@@ -30,7 +31,8 @@ class InputPanel : public Fl_Widget {
 
   void SetListener(Listener listener) { listener_ = std::move(listener); }
   void UseLatin(bool latin);
-  bool Latin() const { return latin_; }
+  bool Latin() const { return layout_ == &LatinLayout(); }
+  void UseLayout(const KeyboardLayout& layout);
   bool Shifted() const { return shift_; }
   const KeyboardLayout& Layout() const;
   // The caps as laid out now, in the widget's own pixels (for tests and
@@ -48,7 +50,7 @@ class InputPanel : public Fl_Widget {
  private:
   Scale scale_;
   Listener listener_;
-  bool latin_ = false;
+  const KeyboardLayout* layout_ = &RussianLayout();
   bool shift_ = false;
   int pressed_ = -1;
   std::vector<KeyCap> caps_;

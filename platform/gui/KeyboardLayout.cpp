@@ -75,9 +75,32 @@ KeyboardLayout MakeLatin() {
   third.push_back(Text(u".", u">"));
   third.push_back(Text(u"/", u"?"));
   layout.rows.push_back(third);
-  layout.rows.push_back({Special(u"РУ", KeyAction::kSwitch, kWideKey),
+  layout.rows.push_back({Special(u"ÁÑ", KeyAction::kSwitch, kWideKey),
                          Special(u" ", KeyAction::kText, kSpaceKey),
                          Special(u"\u21B5", KeyAction::kEnter, kWideKey)});
+  return layout;
+}
+
+// Letters that code page 1252 holds, capitals on shift; ß has no capital
+// there and stays itself.
+KeyboardLayout MakeWestern() {
+  KeyboardLayout layout;
+  layout.name = u"ÁÑ";
+  layout.rows.push_back(Digits(u"!@#$%^&*()"));
+  layout.rows.push_back(Letters(u"áéíóúüñçàè¿¡", u"ÁÉÍÓÚÜÑÇÀÈ¿¡"));
+  std::vector<KeyDef> second{Special({}, KeyAction::kSpacer, kHalfKey)};
+  Append(second, Letters(u"òöäßâêîôûëï", u"ÒÖÄßÂÊÎÔÛËÏ"));
+  second.push_back(Special({}, KeyAction::kSpacer, kHalfKey));
+  layout.rows.push_back(second);
+  std::vector<KeyDef> third{Special(u"\u21E7", KeyAction::kShift, kWideKey)};
+  Append(third, Letters(u"ãõåæøœÿ", u"ÃÕÅÆØŒŸ"));
+  third.push_back(Text(u".", u":"));
+  third.push_back(Text(u",", u";"));
+  third.push_back(Text(u"-", u"_"));
+  layout.rows.push_back(third);
+  layout.rows.push_back({Special(u"РУ", KeyAction::kSwitch, kWideKey), Text(u"'", u"\""),
+                         Special(u" ", KeyAction::kText, kSpaceKey - kLetterKeyUnits * 2),
+                         Text(u"?", u"!"), Special(u"\u21B5", KeyAction::kEnter, kWideKey)});
   return layout;
 }
 
@@ -91,6 +114,27 @@ const KeyboardLayout& RussianLayout() {
 const KeyboardLayout& LatinLayout() {
   static const KeyboardLayout layout = MakeLatin();
   return layout;
+}
+
+const KeyboardLayout& WesternLayout() {
+  static const KeyboardLayout layout = MakeWestern();
+  return layout;
+}
+
+std::span<const KeyboardLayout* const> Layouts() {
+  static const KeyboardLayout* const layouts[] = {&RussianLayout(), &LatinLayout(),
+                                                  &WesternLayout()};
+  return layouts;
+}
+
+const KeyboardLayout& NextLayout(const KeyboardLayout& layout) {
+  const std::span<const KeyboardLayout* const> all = Layouts();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i] == &layout) {
+      return *all[(i + 1) % all.size()];
+    }
+  }
+  return *all.front();
 }
 
 std::vector<KeyCap> LayoutKeys(const KeyboardLayout& layout, int width, int height) {

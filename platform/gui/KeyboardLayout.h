@@ -22,7 +22,7 @@ enum class KeyAction {
   kBackspace,
   kEnter,
   kShift,   // the next letter in upper case
-  kSwitch,  // to the other layout
+  kSwitch,  // to the next layout
   kSpacer,  // an empty place that staggers a row
 };
 
@@ -34,12 +34,19 @@ struct KeyDef {
 };
 
 struct KeyboardLayout {
-  std::u16string_view name;  // the switch key of the other layout shows it
+  std::u16string_view name;  // the switch key of the layout before it shows it
   std::vector<std::vector<KeyDef>> rows;
 };
 
 const KeyboardLayout& RussianLayout();
 const KeyboardLayout& LatinLayout();
+// The accented letters of the Western European languages and Spanish ¿ ¡.
+const KeyboardLayout& WesternLayout();
+
+// The layouts in the order the switch key steps through them, Russian first.
+std::span<const KeyboardLayout* const> Layouts();
+// The layout the switch key of `layout` leads to.
+const KeyboardLayout& NextLayout(const KeyboardLayout& layout);
 
 struct KeyCap {
   Box box;  // in the panel's own pixels

@@ -52,13 +52,26 @@ std::vector<CheckFinding> Findings::Take() {
   return ordered;
 }
 
+namespace {
+plat::UINT gCheckCodePage = plat::CP_ACP;
+}  // namespace
+
+plat::UINT CheckCodePage() { return gCheckCodePage == plat::CP_ACP ? plat::GetACP() : gCheckCodePage; }
+
+CheckCodePageScope::CheckCodePageScope(plat::UINT codePage) : previous_(gCheckCodePage) {
+  gCheckCodePage = codePage;
+}
+
+CheckCodePageScope::~CheckCodePageScope() { gCheckCodePage = previous_; }
+
 std::u16string FromAnsi(std::string_view text) {
   if (text.empty()) return {};
   const int length = static_cast<int>(text.size());
-  const int units = plat::MultiByteToWideChar(plat::CP_ACP, 0, text.data(), length, nullptr, 0);
+  const plat::UINT codePage = CheckCodePage();
+  const int units = plat::MultiByteToWideChar(codePage, 0, text.data(), length, nullptr, 0);
   if (units <= 0) return {};
   std::u16string wide(static_cast<std::size_t>(units), u'\0');
-  plat::MultiByteToWideChar(plat::CP_ACP, 0, text.data(), length, wide.data(), units);
+  plat::MultiByteToWideChar(codePage, 0, text.data(), length, wide.data(), units);
   return wide;
 }
 

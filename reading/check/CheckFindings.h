@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Types.h"
 #include "reading/check/ModuleCheck.h"
 
 namespace lct::check {
@@ -37,7 +38,22 @@ class Findings {
   std::vector<Counted> counted_;
 };
 
-// An 8-bit text of the module in UTF-16 (CP_ACP).
+// The code page the check reads the module's texts in: the one its
+// catalogue names with CodePage, else the one CP_ACP stands for. Set for
+// the time of one check.
+plat::UINT CheckCodePage();
+class CheckCodePageScope {
+ public:
+  explicit CheckCodePageScope(plat::UINT codePage);
+  CheckCodePageScope(const CheckCodePageScope&) = delete;
+  CheckCodePageScope& operator=(const CheckCodePageScope&) = delete;
+  ~CheckCodePageScope();
+
+ private:
+  plat::UINT previous_;
+};
+
+// An 8-bit text of the module in UTF-16 (in CheckCodePage()).
 std::u16string FromAnsi(std::string_view text);
 // The same between double quotes.
 std::u16string Quoted(std::string_view text);

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/core/CodePage.h"
+#include "platform/core/CodePageCheck.h"
 #include "platform/core/DevicePath.h"
 #include "platform/core/Files.h"
 #include "platform/core/Utf8.h"
@@ -17,30 +18,26 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigMark = "\xFE\xFF";
-constexpr std::size_t kByteValues = 256;
-constexpr unsigned char kFirstHighByte = 0x80;
+constexpr unsigned char kContinuationMask = 0xC0;
+constexpr unsigned char kContinuation = 0x80;
 
-// Which bytes the code page CP_ACP stands for leaves undefined.
-std::array<bool, kByteValues> UndefinedBytes() {
-  std::array<bool, kByteValues> undefined{};
-  for (std::size_t value = kFirstHighByte; value < kByteValues; ++value) {
-    const char byte = static_cast<char>(value);
-    char16_t unit = 0;
-    undefined[value] = plat::MultiByteToWideChar(plat::CP_ACP, plat::MB_ERR_INVALID_CHARS, &byte, 1, &unit, 1) == 0;
-  }
-  return undefined;
-}
+std::u16string CodePageName() { return u"code page " + Number(CheckCodePage()); }
 
-std::u16string CodePageName() { return u"code page " + Number(plat::GetACP()); }
+bool IsUtf8() { return CheckCodePage() == plat::CP_UTF8; }
 
 void CheckLine(std::string_view text, int number, const std::u16string& label, const FileRules& rules,
-               const std::array<bool, kByteValues>& undefined, Findings& findings) {
+               Findings& findings) {
   if (text.size() > rules.lineLimit) {
     std::u16string words = u"the line is " + Number(static_cast<long long>(text.size())) +
                            u" bytes long, over the reader's limit of " +
                            Number(static_cast<long long>(rules.lineLimit));
     words += rules.isBook ? u": it is read as several lines, and a chapter or verse marker across a cut is not found"
                           : u": the bytes past it are dropped";
+    // A UTF-8 character cut in two shows as two replacement characters.
+    if (IsUtf8() && (static_cast<unsigned char>(text[rules.lineLimit]) & kContinuationMask) == kContinuation) {
+      words += u"; the cut after byte " + Number(static_cast<long long>(rules.lineLimit)) +
+               u" falls inside a character, which shows as replacement characters";
+    }
     findings.Add(CheckKind::LineTooLong, label, number, std::move(words));
   }
   if (!rules.isBook) {
@@ -53,13 +50,24 @@ void CheckLine(std::string_view text, int number, const std::u16string& label, c
   }
   std::size_t count = 0;
   std::size_t first = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (!undefined[static_cast<unsigned char>(text[i])]) continue;
-    if (count++ == 0) first = i;
+  const plat::UINT codePage = CheckCodePage();
+  for (std::optional<plat::InvalidBytes> part = plat::FindInvalidBytes(codePage, text); part;
+       part = plat::FindInvalidBytes(codePage, text, part->offset + part->length)) {
+    if (count++ == 0) first = part->offset;
   }
   if (count == 0) return;
   const std::u16string byte = ByteHex(static_cast<unsigned char>(text[first]));
   const std::u16string column = Number(static_cast<long long>(first + 1));
+  if (IsUtf8()) {
+    const std::u16string where = u"column " + column + u" (byte " + byte + u")";
+    findings.Add(CheckKind::UndefinedByte, label, number,
+                 count == 1 ? u"the byte sequence at " + where + u" is not valid UTF-8, the module's " + CodePageName() +
+                                  u": it shows as a replacement character"
+                            : Number(static_cast<long long>(count)) + u" byte sequences are not valid UTF-8, the module's " +
+                                  CodePageName() + u", the first at " + where +
+                                  u": they show as replacement characters");
+    return;
+  }
   if (count == 1) {
     findings.Add(CheckKind::UndefinedByte, label, number,
                  u"byte " + byte + u" at column " + column + u" is not defined in " + CodePageName() +
@@ -127,14 +135,13 @@ std::string_view CheckFileBytes(std::string_view bytes, const std::u16string& la
   const std::size_t zero = rules.isBook ? bytes.find('\0') : std::string_view::npos;
   if (zero != std::string_view::npos) text = bytes.substr(0, zero);
 
-  const std::array<bool, kByteValues> undefined = UndefinedBytes();
   int number = 0;
   std::size_t start = 0;
   while (start < text.size()) {
     ++number;
     const std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) {
-      CheckLine(text.substr(start), number, label, rules, undefined, findings);
+      CheckLine(text.substr(start), number, label, rules, findings);
       if (zero == std::string_view::npos) {
         findings.Add(CheckKind::NoFinalLineEnd, label, number,
                      u"the last line has no line end: this reader reads it, readers without that mend lose it");
@@ -143,7 +150,7 @@ std::string_view CheckFileBytes(std::string_view bytes, const std::u16string& la
     }
     std::string_view line = text.substr(start, end - start);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    CheckLine(line, number, label, rules, undefined, findings);
+    CheckLine(line, number, label, rules, findings);
     start = end + 1;
   }
   if (zero != std::string_view::npos) {

@@ -1,5 +1,8 @@
 #include "reading/check/ModuleCheck.h"
 
+#include "library/ModuleCodePage.h"
+#include "platform/core/CodePage.h"
+
 #include "reading/check/BookCheck.h"
 #include "reading/check/CatalogueCheck.h"
 #include "reading/check/CheckFindings.h"
@@ -33,6 +36,10 @@ const char* CheckKindName(CheckKind kind) {
 
 ModuleCheck CheckModule(const std::u16string& folder) {
   ModuleCheck result;
+  const plat::UINT named = ReadModuleCodePage(folder.c_str());
+  const check::CheckCodePageScope codePage(named);
+  result.codePage = check::CheckCodePage();
+  result.codePageNamed = named != plat::CP_ACP;
   check::Findings findings;
   check::CatalogueFacts facts;
   result.readable = check::CheckCatalogue(folder, findings, facts);

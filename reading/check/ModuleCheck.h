@@ -47,11 +47,14 @@ struct CheckFinding {
 struct ModuleCheck {
   bool readable = false;  // the catalogue could be opened
   std::vector<CheckFinding> findings;
+  unsigned codePage = 0;       // the code page the texts were read in
+  bool codePageNamed = false;  // the catalogue names it (CodePage), not CP_ACP
 };
 
-// Checks the module in the device folder `folder` with the code page CP_ACP
-// stands for. Findings come in file order: the catalogue's first, then each
-// book file's in catalogue order.
+// Checks the module in the device folder `folder` with the code page its
+// catalogue names (CodePage), else the one CP_ACP stands for. Findings come
+// in file order: the catalogue's first, then each book file's in catalogue
+// order.
 ModuleCheck CheckModule(const std::u16string& folder);
 
 }  // namespace lct

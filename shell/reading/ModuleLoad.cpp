@@ -5,6 +5,7 @@
 
 #include "library/Catalogue.h"
 #include "library/CatalogueWalk.h"
+#include "library/ModuleCodePage.h"
 #include "library/RecordResets.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Format.h"
@@ -40,9 +41,10 @@ void CopyValue(std::span<char> field, const char* value) {
   plat::CopyText(field, value);
 }
 
-// Converts an 8-bit text with its terminator; the units written, 0 on failure.
+// Converts an 8-bit text with its terminator, in the code page the module
+// names so far; the units written, 0 on failure.
 int ToWide(const char* text, std::span<char16_t> out) {
-  return plat::MultiByteToWideChar(plat::CP_ACP, 0, text, -1, out.data(), static_cast<int>(out.size()));
+  return plat::MultiByteToWideChar(gModuleInfo.CodePage, 0, text, -1, out.data(), static_cast<int>(out.size()));
 }
 
 void ListBook(const BookEntry& book) {
@@ -69,6 +71,8 @@ void TakeLine(const CatalogueLine& line, BookEntry& book) {
     gModuleInfo.ChapterZero = IsYes(line.value);
   } else if (line.Is("StrongNumbers")) {
     gModuleInfo.StrongNumbers = IsYes(line.value);
+  } else if (line.Is(kCodePageKey)) {
+    gModuleInfo.CodePage = CodePageOfValue(line.value);
   } else if (line.Is("PathName")) {
     CopyValue(book.PathName, line.value);
   } else if (line.Is("FullName")) {
@@ -115,7 +119,8 @@ void LoadModule(const char16_t* folder) {
   if (opened && !textSet) SetProgressText(u"Reading books list");
   gLoadBusy = false;
   if (!opened) return;
-  SetViewFont(gModuleInfo.DesiredFontName[0] != '\0' ? gModuleInfo.DesiredFontName : nullptr);
+  SetViewFont(gModuleInfo.DesiredFontName[0] != '\0' ? gModuleInfo.DesiredFontName : nullptr,
+              gModuleInfo.CodePage);
 }
 
 void FillChapterList(int count) {

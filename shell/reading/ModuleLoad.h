@@ -3,6 +3,7 @@
 #pragma once
 
 #include "library/Limits.h"
+#include "platform/core/Types.h"
 
 namespace lct {
 
@@ -13,6 +14,9 @@ struct ModuleInfo {
   char DesiredFontName[kModuleTextBytes] = {};
   bool ChapterZero = false;
   bool StrongNumbers = false;
+  // The module's CodePage, CP_ACP (0) when it names none: its texts are
+  // converted with it.
+  plat::UINT CodePage = 0;
 };
 const ModuleInfo& CurrentModuleInfo();
 

@@ -32,7 +32,7 @@ void ShowChapter(const char16_t* folder, const char16_t* fileName, int chapter) 
   if (text && text.data()[0] != '\0') {
     const ModuleInfo& module = CurrentModuleInfo();
     RenderChapter(reinterpret_cast<const char*>(text.data()), module.VerseSign,
-                  module.StrongNumbers);
+                  module.StrongNumbers, module.CodePage);
   }
 }
 

@@ -30,11 +30,11 @@ void UseFont(plat::HGDIOBJ font) {
 
 // A face name that does not fit the 31 characters of the font record names
 // no font there can be; such a name gets no font made for it.
-plat::HGDIOBJ MakeFont(const char* faceName) {
+plat::HGDIOBJ MakeFont(const char* faceName, plat::UINT codePage) {
   plat::LOGFONTW font{};
   font.lfHeight = kViewFontHeight;
   font.lfCharSet = plat::OEM_CHARSET;
-  const int written = plat::MultiByteToWideChar(plat::CP_ACP, 0, faceName, -1, font.lfFaceName,
+  const int written = plat::MultiByteToWideChar(codePage, 0, faceName, -1, font.lfFaceName,
                                                 static_cast<int>(std::size(font.lfFaceName)));
   if (written <= 0) return nullptr;
   return plat::CreateFontIndirectW(&font);
@@ -42,11 +42,11 @@ plat::HGDIOBJ MakeFont(const char* faceName) {
 
 }  // namespace
 
-void SetViewFont(const char* faceName) {
+void SetViewFont(const char* faceName, plat::UINT codePage) {
   if (!plat::IsWindow(App().View)) return;
   DeleteViewFont();
   plat::HGDIOBJ font = nullptr;
-  if (faceName != nullptr && faceName[0] != '\0') font = MakeFont(faceName);
+  if (faceName != nullptr && faceName[0] != '\0') font = MakeFont(faceName, codePage);
   UseFont(font != nullptr ? font : plat::GetStockObject(plat::SYSTEM_FONT));
 }
 

@@ -20,7 +20,7 @@ constexpr std::size_t kViewLimitSlack = 100;
 
 }  // namespace
 
-void RenderChapter(const char* chapter, const char* verseSign, bool strong) {
+void RenderChapter(const char* chapter, const char* verseSign, bool strong, plat::UINT codePage) {
   if (chapter == nullptr) return;
   const std::string_view text(chapter);
   // One buffer sized from the input, so the pass never grows or moves it.
@@ -29,7 +29,7 @@ void RenderChapter(const char* chapter, const char* verseSign, bool strong) {
   const std::size_t length =
       RenderChapterText(text, verseSign ? verseSign : "", strong,
                         {reinterpret_cast<char*>(output.data()), output.size()});
-  if (length > 0) SetViewTextAnsi(reinterpret_cast<const char*>(output.data()));
+  if (length > 0) SetViewTextAnsi(reinterpret_cast<const char*>(output.data()), codePage);
 }
 
 void SetViewText(const char16_t* text) {
@@ -40,18 +40,19 @@ void SetViewText(const char16_t* text) {
   plat::SendMessageW(view, plat::WM_SETTEXT, 0, reinterpret_cast<plat::LPARAM>(text));
 }
 
-void SetViewTextAnsi(const char* text) {
+void SetViewTextAnsi(const char* text, plat::UINT codePage) {
   if (!plat::IsWindow(App().View) || text == nullptr || text[0] == '\0') return;
   const std::size_t bytes = plat::TextLength(text);
   // A conversion of n bytes writes at most n + 1 units, its terminator
-  // included; that is both the buffer's size and the room declared.
+  // included, in UTF-8 as in a single-byte code page; that is both the
+  // buffer's size and the room declared.
   if (bytes >= static_cast<std::size_t>(INT_MAX)) return;
   const std::size_t units = bytes + 1;
   plat::HeapBuffer buffer(units * sizeof(char16_t));
   if (!buffer) return;
   auto* wide = reinterpret_cast<char16_t*>(buffer.data());
   const int written =
-      plat::MultiByteToWideChar(plat::CP_ACP, 0, text, -1, wide, static_cast<int>(units));
+      plat::MultiByteToWideChar(codePage, 0, text, -1, wide, static_cast<int>(units));
   if (written > 0) SetViewText(wide);
 }
 

@@ -11,13 +11,14 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/Window.h"
 #include "resources/ResourceIds.h"
-#include "search/FoldCase.h"
 #include "search/SearchModule.h"
 #include "search/SearchText.h"
 #include "search/WordMatcher.h"
+#include "search/TextFold.h"
 #include "shell/AppWindows.h"
 #include "shell/Progress.h"
 #include "shell/library/ListOperations.h"
+#include "shell/reading/ModuleLoad.h"
 #include "shell/search/RangeDialog.h"
 #include "shell/search/SearchMarks.h"
 #include "shell/search/SearchOptions.h"
@@ -52,13 +53,17 @@ void StartSearch(plat::HWND mainWindow) {
     if (range == kAllBooks) return;
   }
 
+  // The text is converted and folded as the module's texts are: picking the
+  // module selected in SourceList loaded it, and its code page with it.
+  const plat::UINT codePage = CurrentModuleInfo().CodePage;
   char16_t entry[kTextUnits] = {};
   plat::GetWindowTextW(plat::GetDlgItem(mainWindow, IDC_SEARCHENTRY), entry,
                        static_cast<int>(kTextUnits));
-  std::optional<SearchText> converted = ConvertSearchText(entry);
+  std::optional<SearchText> converted = ConvertSearchText(entry, codePage);
   if (!converted) return;
   std::string& text = converted->bytes;
-  FoldCase(text.data());
+  const TextFold& fold = TextFold::ForCodePage(codePage);
+  fold.Fold(text.data());
 
   const int source = static_cast<int>(plat::SendMessageW(app.SourceList, plat::CB_GETCURSEL, 0, 0));
   if (source < 0) return;
@@ -73,16 +78,21 @@ void StartSearch(plat::HWND mainWindow) {
 
   const int mode = GetSearchMode();
   // The options, and words the code page could not hold, take the words'
-  // matcher; without them the lines are tested as they always were.
-  const MatchOptions options = GetMatchOptions();
+  // matcher; without them the lines are tested as they always were. Its
+  // word and ё rules and its marks know the code page 1251 bytes only, so
+  // other code pages keep just its rule for lost words.
+  const bool byteRules = fold.kind() == TextFold::Kind::Cp1251;
+  const MatchOptions options = byteRules ? GetMatchOptions() : MatchOptions{};
   auto matcher = std::make_unique<WordMatcher>(text, converted->replaced, mode, options);
-  const bool lost = std::find(converted->replaced.begin(), converted->replaced.end(), true) != converted->replaced.end();
+  const bool lost = std::find(converted->replaced.begin(), converted->replaced.end(), true) !=
+                    converted->replaced.end();
+  const LineMatcher* lineMatcher = options != MatchOptions{} || lost ? matcher.get() : nullptr;
   OpenProgress(progressRange);
   plat::SendMessageW(app.SearchList, plat::LB_RESETCONTENT, 0, 0);
   SearchWindowSink sink;
-  SearchModule(folder, text.c_str(), mode, range, sink, options != MatchOptions{} || lost ? matcher.get() : nullptr);
+  SearchModule(folder, text.c_str(), mode, range, sink, lineMatcher, codePage);
   CloseProgress();
-  RememberSearch(std::move(matcher));
+  if (byteRules) RememberSearch(std::move(matcher));
 
   // Also after a cancel: the search is over either way.
   plat::EnableWindow(app.SearchButton, plat::TRUE);

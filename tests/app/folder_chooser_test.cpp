@@ -12,6 +12,7 @@
 #include "platform/ui/SimInput.h"
 #include "platform/ui/headless/Headless.h"
 #include "shell/library/ListOperations.h"
+#include "tests/support/GroupHeaders.h"
 
 namespace app_test {
 namespace {
@@ -19,9 +20,9 @@ namespace {
 using namespace plat;
 using Names = std::vector<std::u16string>;
 
-const std::u16string kBibleHeader = u"-------ПЕРЕВОДЫ БИБЛИИ-------";
-const std::u16string kOtherHeader = u"-------ДРУГИЕ КНИГИ-------";
-const std::u16string kCommentsHeader = u"-------КОМЕНТАРИИ-------";
+using lct::test::kBibleHeader;
+using lct::test::kCommentaryHeader;
+using lct::test::kOtherHeader;
 
 class FolderChooserTest : public AppTest {
  protected:
@@ -131,7 +132,7 @@ TEST_F(FolderChooserTest, ChoosingCardTextsListsTheModulesBelowIt) {
   Choose(dialog, Reveal(Tree(dialog), {u"Card", u"Texts"}));
 
   EXPECT_EQ(Items(App().SourceList),
-            (Names{kBibleHeader, u"Alpha", kOtherHeader, u"Beta", kCommentsHeader}));
+            (Names{kBibleHeader, u"Alpha", kOtherHeader, u"Beta", kCommentaryHeader}));
   EXPECT_EQ(SourcePaths(),
             (Names{u"-", u"\\Card\\Texts\\Alpha", u"-", u"\\Card\\Texts\\More\\Beta", u"-"}));
   EXPECT_EQ(Selection(App().SourceList), 0);
@@ -156,7 +157,7 @@ TEST_F(FolderChooserTest, AModulesOwnFolderFindsNothing) {
   EXPECT_EQ(box.text, u"No data folders found!");
   EXPECT_EQ(box.caption, u"LCT");
   EXPECT_EQ(box.flags, MB_ICONERROR | MB_OK);
-  EXPECT_EQ(Items(App().SourceList), (Names{kBibleHeader, kOtherHeader, kCommentsHeader}));
+  EXPECT_EQ(Items(App().SourceList), (Names{kBibleHeader, kOtherHeader, kCommentaryHeader}));
   EXPECT_TRUE(Items(App().BookList).empty());
   EXPECT_EQ(lct::ProgressWindow(), nullptr);
   EXPECT_FALSE(IsWindow(dialog));

@@ -11,7 +11,7 @@
 
 #include "CliRunner.h"
 #include "platform/core/CodePage.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace cli_test {

@@ -10,7 +10,8 @@
 
 #include "CliFixture.h"
 #include "platform/core/CodePage.h"
-#include "tests/support/Files.h"
+#include "tests/support/GroupHeaders.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace cli_test {
@@ -41,9 +42,9 @@ class CliTest : public CliFixture {
 
 };
 
-const std::string kBibleHeader = "-------ПЕРЕВОДЫ БИБЛИИ-------";
-const std::string kOtherHeader = "-------ДРУГИЕ КНИГИ-------";
-const std::string kCommentaryHeader = "-------КОМЕНТАРИИ-------";
+using lct::test::utf8::kBibleHeader;
+using lct::test::utf8::kCommentaryHeader;
+using lct::test::utf8::kOtherHeader;
 
 TEST_F(CliTest, SourcesListsTheSourceListAndTheCount) {
   WriteThreeModules();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/cli/CliRunner.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace {

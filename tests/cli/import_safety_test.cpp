@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "CliRunner.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace cli_test {

@@ -7,7 +7,7 @@
 
 #include "tests/cli/CliRunner.h"
 #include "tests/support/Cp1251.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/SwordBibles.h"
 #include "tests/support/TempDevice.h"
 
@@ -116,7 +116,7 @@ TEST(CliKjv, OnlyBegottenSonAndTheJumpToJohn3) {
     GTEST_SKIP() << "sword-text-kjv is not installed";
   }
   const std::string module = (temp / "kjv").string();
-  const CliRun import = lct::test::RunProgram(LECTARIA_IMPORT_EXE, {"KJV", module}, temp);
+  const CliRun import = lct::test::RunProgram(LECTARIA_IMPORT_EXE, {"--lossy", "KJV", module}, temp);
   ASSERT_EQ(import.status, 0) << import.err;
 
   const CliRun search = cli_test::RunCli({"search", "--mode", "exact", module, "only begotten son"}, temp);

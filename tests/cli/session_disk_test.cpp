@@ -7,7 +7,7 @@
 #include <string>
 
 #include "CliRunner.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace cli_test {

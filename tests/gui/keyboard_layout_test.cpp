@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "platform/gui/KeyboardLayout.h"
 
 namespace plat::gui {
 namespace {
 
-const KeyboardLayout* const kLayouts[] = {&RussianLayout(), &LatinLayout()};
+const KeyboardLayout* const kLayouts[] = {&RussianLayout(), &LatinLayout(), &WesternLayout()};
 
 TEST(KeyboardLayoutTest, EveryRowIsFullWidth) {
   for (const KeyboardLayout* layout : kLayouts) {
@@ -74,6 +76,40 @@ TEST(KeyboardLayoutTest, LatinHasTheLettersAndWhatAnAddressNeeds) {
     if (sign != 0) {
       EXPECT_NE((lower + upper).find(sign), std::u16string::npos) << static_cast<char>(sign);
     }
+  }
+}
+
+// So that a Spanish, French, German or Portuguese search can be typed.
+TEST(KeyboardLayoutTest, WesternHasTheAccentedLettersInBothCasesAndTheSpanishMarks) {
+  const std::u16string lower = Typed(WesternLayout(), false);
+  const std::u16string upper = Typed(WesternLayout(), true);
+  const std::u16string small = u"áéíóúüñçàèòöäß";
+  const std::u16string capital = u"ÁÉÍÓÚÜÑÇÀÈÒÖÄß";  // ß has no capital in code page 1252
+  for (std::size_t i = 0; i < small.size(); ++i) {
+    EXPECT_NE(lower.find(small[i]), std::u16string::npos) << static_cast<int>(small[i]);
+    EXPECT_NE(upper.find(capital[i]), std::u16string::npos) << static_cast<int>(capital[i]);
+  }
+  for (char16_t mark : std::u16string(u"¿¡")) {
+    EXPECT_NE(lower.find(mark), std::u16string::npos) << static_cast<int>(mark);
+  }
+}
+
+TEST(KeyboardLayoutTest, TheLayoutKeyStepsThroughAllThreeAndShowsTheNext) {
+  ASSERT_EQ(Layouts().size(), std::size(kLayouts));
+  EXPECT_EQ(&NextLayout(RussianLayout()), &LatinLayout());
+  EXPECT_EQ(&NextLayout(LatinLayout()), &WesternLayout());
+  EXPECT_EQ(&NextLayout(WesternLayout()), &RussianLayout());
+  for (const KeyboardLayout* layout : kLayouts) {
+    int switches = 0;
+    for (const auto& row : layout->rows) {
+      for (const KeyDef& key : row) {
+        if (key.action == KeyAction::kSwitch) {
+          ++switches;
+          EXPECT_EQ(key.text, NextLayout(*layout).name);
+        }
+      }
+    }
+    EXPECT_EQ(switches, 1);
   }
 }
 

@@ -63,18 +63,23 @@ TEST_F(ScreenTest, PanelShowsAboveTheMenuBarAndHides) {
   EXPECT_FALSE(screen.Menu().PanelShown());
 }
 
+// Taps the key of that cap (any cap of that action when empty).
+bool PressKey(InputPanel& panel, std::u16string_view cap, KeyAction action = KeyAction::kText) {
+  const auto& caps = panel.Caps();
+  for (std::size_t i = 0; i < caps.size(); ++i) {
+    if (caps[i].key->action == action && (cap.empty() || caps[i].key->text == cap)) {
+      return panel.Press(i);
+    }
+  }
+  return false;
+}
+
 TEST_F(ScreenTest, PanelTypesAndSwitchesLayouts) {
   Screen screen(ScreenOptions{});
   std::vector<PanelInput> typed;
   screen.Panel().SetListener([&](const PanelInput& input) { typed.push_back(input); });
   auto press = [&](std::u16string_view cap, KeyAction action = KeyAction::kText) {
-    const auto& caps = screen.Panel().Caps();
-    for (std::size_t i = 0; i < caps.size(); ++i) {
-      if (caps[i].key->action == action && (cap.empty() || caps[i].key->text == cap)) {
-        return screen.Panel().Press(i);
-      }
-    }
-    return false;
+    return PressKey(screen.Panel(), cap, action);
   };
   ASSERT_TRUE(press(u"б"));
   ASSERT_TRUE(press({}, KeyAction::kShift));
@@ -94,6 +99,30 @@ TEST_F(ScreenTest, PanelTypesAndSwitchesLayouts) {
                                                          : u"<CR>";
   }
   EXPECT_EQ(text, u"бОг@<BS><CR>");
+}
+
+TEST_F(ScreenTest, TheThirdLayoutTypesSpanishLetters) {
+  Screen screen(ScreenOptions{});
+  screen.Show();
+  screen.ShowPanel(true);
+  Settle();
+  std::u16string typed;
+  screen.Panel().SetListener([&](const PanelInput& input) { typed += input.text; });
+  InputPanel& panel = screen.Panel();
+  ASSERT_TRUE(PressKey(panel, {}, KeyAction::kSwitch));
+  EXPECT_TRUE(panel.Latin());
+  EXPECT_FALSE(PressKey(panel, u"ñ"));
+  ASSERT_TRUE(PressKey(panel, {}, KeyAction::kSwitch));
+  EXPECT_EQ(&panel.Layout(), &WesternLayout());
+  ASSERT_TRUE(PressKey(panel, u"¿"));
+  ASSERT_TRUE(PressKey(panel, {}, KeyAction::kShift));
+  ASSERT_TRUE(PressKey(panel, u"ñ"));  // shifted once
+  ASSERT_TRUE(PressKey(panel, u"ñ"));
+  ASSERT_TRUE(PressKey(panel, u"á"));
+  Settle();
+  EXPECT_EQ(typed, u"¿Ññá");
+  ASSERT_TRUE(PressKey(panel, {}, KeyAction::kSwitch));
+  EXPECT_EQ(&panel.Layout(), &RussianLayout());
 }
 
 TEST_F(ScreenTest, MenuOpensUpwardsInsideTheScreenAndReportsNoChoiceWhenClosed) {

@@ -51,7 +51,7 @@ show() {
 
 show "$bin/lectaria" "No data folders found!" || fail "the installed reader did not say it found no modules"
 grep -qF "no modules found below $library" "$work/stderr" || fail "no notice of the library on stderr: $(cat "$work/stderr")"
-grep -qF "lectaria-import KJV" "$work/stderr" || fail "the notice does not say how to add modules"
+grep -qF "lectaria-import --codepage 65001 KJV" "$work/stderr" || fail "the notice does not say how to add modules"
 [ -d "$library" ] || fail "the library $library was not made"
 
 mkdir -p "$work/usfm/TLB"
@@ -61,9 +61,9 @@ printf '\\id GEN\n\\c 1\n\\p\n\\v 1 A line written for this test.\n\\v 2 And a s
 [ -f "$library/modules/TLB/lectcat.ini" ] || fail "lectaria-import did not write into $library/modules/TLB"
 expected="Library Test Bible"
 if "$bin/lectaria-import" --list 2>/dev/null | cut -f2 | grep -qx KJV; then
-  "$bin/lectaria-import" KJV 2>"$work/import.log" || fail "lectaria-import KJV: $(cat "$work/import.log")"
+  "$bin/lectaria-import" --codepage 65001 KJV 2>"$work/import.log" || fail "lectaria-import KJV: $(cat "$work/import.log")"
   [ -f "$library/modules/KJV/lectcat.ini" ] || fail "lectaria-import KJV did not write into the library"
-  kjv=$(grep -a '^BibleName' "$library/modules/KJV/lectcat.ini" | sed 's/^BibleName *= *//; s/\r$//' | iconv -f CP1251 -t UTF-8)
+  kjv=$(grep -a '^BibleName' "$library/modules/KJV/lectcat.ini" | sed 's/^BibleName *= *//; s/\r$//' | cat)
   expected=$kjv
 else
   echo "sword-text-kjv is not installed: the library is shown with the USFM fixture only"

@@ -7,6 +7,7 @@
 #include "LibraryFixture.h"
 #include "platform/core/Files.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/GroupHeaders.h"
 
 namespace lct {
 namespace {
@@ -14,9 +15,9 @@ namespace {
 using testing::LibraryFixture;
 using List = std::vector<std::u16string>;
 
-const std::u16string kBible = u"-------ПЕРЕВОДЫ БИБЛИИ-------";
-const std::u16string kOther = u"-------ДРУГИЕ КНИГИ-------";
-const std::u16string kComments = u"-------КОМЕНТАРИИ-------";
+using test::kBibleHeader;
+using test::kCommentaryHeader;
+using test::kOtherHeader;
 
 // Every case runs twice: with the folder listings' entry types, and with
 // every entry looked at as on a file system whose listings carry none.
@@ -46,7 +47,8 @@ TEST_P(DiscoveryTest, DepthFirstWithTheLastFoundRightBelowItsHeader) {
   MakeBook("S/M", "M");
   MakeFolder("S/N");  // no catalogue: walked, not counted
   EXPECT_EQ(ScanFolder(u"\\S"), 4);
-  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"M", u"K1", u"K", kOther, u"L", kComments}));
+  EXPECT_EQ(Items(App().SourceList),
+            (List{kBibleHeader, u"M", u"K1", u"K", kOtherHeader, u"L", kCommentaryHeader}));
   EXPECT_EQ(SourcePaths(), (List{u"-", u"\\S\\M", u"\\S\\K\\K1", u"\\S\\K", u"-", u"\\S\\L", u"-"}));
 }
 
@@ -56,7 +58,8 @@ TEST_P(DiscoveryTest, CommentariesByPathCaseSensitively) {
   MakeBook("X/commentaries/M3", "M3");
   MakeBook("X/MyCommentaries/M2/Inner", "M4", false);
   EXPECT_EQ(ScanFolder(u"\\X"), 4);
-  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"M3", kOther, kComments, u"M4", u"M2", u"M1"}));
+  EXPECT_EQ(Items(App().SourceList),
+            (List{kBibleHeader, u"M3", kOtherHeader, kCommentaryHeader, u"M4", u"M2", u"M1"}));
 }
 
 TEST_P(DiscoveryTest, ScanSetsTheProgressTextAndLeavesTheBar) {
@@ -104,23 +107,29 @@ struct HeaderCase {
 
 TEST_P(DiscoveryTest, TheCatalogueDecidesNameAndGroup) {
   const HeaderCase cases[] = {
-      {"Y", "BibleName=P\nBible=Y\n", false, kBible, u"P"},
-      {"yes", "BibleName = P\r\nBible = yes\r\n", false, kBible, u"P"},
-      {"N", "BibleName=P\nBible=N\n", false, kOther, u"P"},
-      {"empty value", "BibleName=P\nBible=\n", false, kOther, u"P"},
-      {"Bible before BibleName", "Bible=Y\nBibleName=P\n", false, kBible, u"P"},
+      {"Y", "BibleName=P\nBible=Y\n", false, kBibleHeader, u"P"},
+      {"yes", "BibleName = P\r\nBible = yes\r\n", false, kBibleHeader, u"P"},
+      {"N", "BibleName=P\nBible=N\n", false, kOtherHeader, u"P"},
+      {"empty value", "BibleName=P\nBible=\n", false, kOtherHeader, u"P"},
+      {"Bible before BibleName", "Bible=Y\nBibleName=P\n", false, kBibleHeader, u"P"},
       {"no Bible", "BibleName=P\nChapterSign=<h4>\n", false, u"", u""},
-      {"no Bible on a commentaries path", "BibleName=P\n", true, kComments, u"P"},
+      {"no Bible on a commentaries path", "BibleName=P\n", true, kCommentaryHeader, u"P"},
       {"no BibleName", "Bible=Y\nShortName=P\n", false, u"", u""},
       {"empty BibleName", "BibleName=\nBible=Y\n", false, u"", u""},
       {"two BibleName before Bible", "BibleName=P\nBibleName=Q\nBible=Y\n", false, u"", u""},
-      {"two BibleName on a commentaries path", "BibleName=P\nBibleName=Q\nBible=Y\n", true, kComments, u"Q"},
+      {"two BibleName on a commentaries path", "BibleName=P\nBibleName=Q\nBible=Y\n", true,
+       kCommentaryHeader, u"Q"},
       {"name after a second Bible", "Bible=Y\nBible=N\nBibleName=P\n", false, u"", u""},
-      {"reading stops at the second key", "BibleName=P\n// c\n\nBible=N\nBible=Y\n", false, kOther, u"P"},
-      {"keys are case-sensitive", "biblename=P\nBIBLE=Y\nBibleName=Q\nBible=Y\n", false, kBible, u"Q"},
-      {"a key without a value is no BibleName", "BibleName=P\nBibleName\nBible=Y\n", false, kBible, u"P"},
-      {"code page 1251 name", "BibleName=\xD1\xE8\xED\xEE\xE4\nBible=Y\n", false, kBible, u"Синод"},
-      {"Bible flag on a commentaries path", "BibleName=P\nBible=Y\n", true, kComments, u"P"},
+      {"reading stops at the second key", "BibleName=P\n// c\n\nBible=N\nBible=Y\n", false,
+       kOtherHeader, u"P"},
+      {"keys are case-sensitive", "biblename=P\nBIBLE=Y\nBibleName=Q\nBible=Y\n", false,
+       kBibleHeader, u"Q"},
+      {"a key without a value is no BibleName", "BibleName=P\nBibleName\nBible=Y\n", false,
+       kBibleHeader, u"P"},
+      {"code page 1251 name", "BibleName=\xD1\xE8\xED\xEE\xE4\nBible=Y\n", false, kBibleHeader,
+       u"Синод"},
+      {"Bible flag on a commentaries path", "BibleName=P\nBible=Y\n", true, kCommentaryHeader,
+       u"P"},
   };
   int n = 0;
   for (const HeaderCase& c : cases) {
@@ -132,7 +141,7 @@ TEST_P(DiscoveryTest, TheCatalogueDecidesNameAndGroup) {
     const std::u16string startPath = u"\\" + std::u16string(start.begin(), start.end());
     EXPECT_EQ(ScanFolder(startPath.c_str()), 1);
 
-    List expected{kBible, kOther, kComments};
+    List expected{kBibleHeader, kOtherHeader, kCommentaryHeader};
     if (!c.header.empty()) {
       const auto header = std::find(expected.begin(), expected.end(), c.header);
       expected.insert(header + 1, c.name);
@@ -148,13 +157,13 @@ TEST_P(DiscoveryTest, CountIncludesModulesThatAreNotListed) {
   MakeModule("S/d", "");
   MakeFolder("S/e/f");
   EXPECT_EQ(ScanFolder(u"\\S"), 4);
-  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"A", kOther, kComments}));
+  EXPECT_EQ(Items(App().SourceList), (List{kBibleHeader, u"A", kOtherHeader, kCommentaryHeader}));
 }
 
 TEST_P(DiscoveryTest, ModuleFolderChosenDirectlyIsNotFound) {
   MakeBook("S/M", "M");
   EXPECT_EQ(ScanFolder(u"\\S\\M"), 0);
-  EXPECT_EQ(Items(App().SourceList), (List{kBible, kOther, kComments}));
+  EXPECT_EQ(Items(App().SourceList), (List{kBibleHeader, kOtherHeader, kCommentaryHeader}));
 }
 
 TEST_P(DiscoveryTest, MissingOrUnreadableStartGivesZero) {
@@ -173,7 +182,7 @@ TEST_P(DiscoveryTest, ReadModuleHeaderTellsWhetherTheCatalogueOpened) {
   EXPECT_FALSE(ReadModuleHeader(u"\\S\\none"));
   EXPECT_FALSE(ReadModuleHeader(u"\\S\\missing"));
   EXPECT_FALSE(ReadModuleHeader(nullptr));
-  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"P", kOther, kComments}));
+  EXPECT_EQ(Items(App().SourceList), (List{kBibleHeader, u"P", kOtherHeader, kCommentaryHeader}));
 }
 
 TEST_P(DiscoveryTest, NoSourceListOrNoHeaderFilesNothingButCounts) {
@@ -190,11 +199,12 @@ TEST_P(DiscoveryTest, AddSourceToGroupFilesOnlyTheThreeGroups) {
   for (int group : {0, 3, 8, -1}) AddSourceToGroup(u"X", u"\\x", group);
   AddSourceToGroup(nullptr, u"\\x", GroupBible);
   AddSourceToGroup(u"X", nullptr, GroupBible);
-  EXPECT_EQ(Items(App().SourceList), (List{kBible, kOther, kComments}));
+  EXPECT_EQ(Items(App().SourceList), (List{kBibleHeader, kOtherHeader, kCommentaryHeader}));
   AddSourceToGroup(u"C", u"\\c", GroupCommentaries);
   AddSourceToGroup(u"O", u"\\o", GroupOtherBooks);
   AddSourceToGroup(u"B", u"\\b", GroupBible);
-  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"B", kOther, u"O", kComments, u"C"}));
+  EXPECT_EQ(Items(App().SourceList),
+            (List{kBibleHeader, u"B", kOtherHeader, u"O", kCommentaryHeader, u"C"}));
   EXPECT_EQ(SourcePaths(), (List{u"-", u"\\b", u"-", u"\\o", u"-", u"\\c"}));
 }
 
@@ -204,8 +214,8 @@ TEST_P(DiscoveryTest, HeaderFoundByPrefixIgnoringCaseTakesAModuleNamedLikeIt) {
   MakeModule("S/a", "BibleName=-------\xEA\xEE\xEC\xE5\xED\xF2\xE0\xF0\xE8\xE8------- (Bible)\nBible=Y\n");
   MakeBook("S/b/Commentaries", "C");
   EXPECT_EQ(ScanFolder(u"\\S"), 2);
-  EXPECT_EQ(Items(App().SourceList),
-            (List{kBible, u"-------коментарии------- (Bible)", u"C", kOther, kComments}));
+  EXPECT_EQ(Items(App().SourceList), (List{kBibleHeader, u"-------коментарии------- (Bible)", u"C",
+                                           kOtherHeader, kCommentaryHeader}));
 }
 
 TEST_P(DiscoveryTest, LinkLoopEndsAndIsCut) {
@@ -272,7 +282,8 @@ TEST_P(DiscoveryTest, PathsLongerThanTheBufferAreSkipped) {
   }
   ASSERT_GT(device.size(), kTextUnits);
   EXPECT_EQ(ScanFolder(u"\\S"), 5);
-  EXPECT_EQ(Items(App().SourceList), (List{kBible, u"L5", u"L4", u"L3", u"L2", u"L1", kOther, kComments}));
+  EXPECT_EQ(Items(App().SourceList), (List{kBibleHeader, u"L5", u"L4", u"L3", u"L2", u"L1",
+                                           kOtherHeader, kCommentaryHeader}));
   EXPECT_EQ(SourcePaths()[1].size(), 2 + 5 * 201u);
   // A start folder too long for its pattern cannot be enumerated.
   EXPECT_EQ(ScanFolder(device.c_str()), 0);

@@ -13,7 +13,7 @@
 
 #include "platform/core/FaultInjection.h"
 #include "platform/core/Registry.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/SavedVariable.h"
 #include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"

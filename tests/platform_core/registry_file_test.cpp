@@ -1,11 +1,11 @@
 // The store's file under damage and failed writes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -13,6 +13,7 @@
 
 #include "RegistryFixture.h"
 #include "platform/core/Registry.h"
+#include "tests/support/ChildProcess.h"
 
 namespace plat::testing {
 namespace {
@@ -264,12 +265,10 @@ TEST_F(RegistryFileTest, PlantedTemporaryNamesAreUntouched) {
 // A writer that died mid-save leaves its temporary file; the next start
 // removes it, and only it.
 TEST_F(RegistryFileTest, LeftoversOfEndedProcessesGoAtStart) {
-  const pid_t ended = ::fork();
-  ASSERT_GE(ended, 0);
-  if (ended == 0) ::_exit(0);
-  int status = 0;
-  ASSERT_EQ(::waitpid(ended, &status, 0), ended);
-  const std::string dead = std::to_string(ended);
+  const std::unique_ptr<lct::test::Child> ended = lct::test::Child::Fork([] {});
+  ASSERT_TRUE(ended);
+  ASSERT_TRUE(ended->Wait());
+  const std::string dead = std::to_string(ended->Pid());
   const std::string live = std::to_string(::getppid());
   const std::vector<std::string> gone = {"registry.txt." + dead + ".0123abcd.tmp",
                                          "registry.txt." + dead + ".tmp"};

@@ -1,17 +1,15 @@
 #include "platform/core/Registry.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "RegistryFixture.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace plat::testing {
 namespace {
@@ -19,6 +17,7 @@ namespace {
 using RegistryTest = RegistryFixture;
 
 constexpr const char* kChildVariable = "LECTARIA_REGISTRY_CHILD";
+constexpr lct::test::Millis kChildLimit{60000};
 
 TEST_F(RegistryTest, FreshStoreHoldsSoftwareOnly) {
   ScopedKey software;
@@ -305,21 +304,11 @@ TEST_F(RegistryTest, ValuesCrossARealProcess) {
     ASSERT_EQ(CreateLct(lct), ERROR_SUCCESS);
     ASSERT_EQ(SetDword(lct.get(), u"chapter", 12), ERROR_SUCCESS);
   }
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) env.emplace_back(*e);
-  env.push_back(std::string(kChildVariable) + "=1");
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-  std::string program = "/proc/self/exe";
-  std::string filter = "--gtest_filter=RegistryChildProcess.ReadsAndWrites";
-  char* argv[] = {program.data(), filter.data(), nullptr};
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()), 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  lct::test::ChildSetup child;
+  child.env.emplace_back(kChildVariable, "1");
+  const std::optional<int> status = lct::test::RunTool(
+      {"/proc/self/exe", "--gtest_filter=RegistryChildProcess.ReadsAndWrites"}, kChildLimit, child);
+  EXPECT_EQ(status, 0);
   EXPECT_EQ(ReadBackDword(u"fromchild"), 13u);
 }
 

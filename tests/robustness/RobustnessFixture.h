@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "app/MainWindow.h"
-#include "shell/Pages.h"
 #include "platform/core/FaultInjection.h"
+#include "platform/core/RegistryFormat.h"
+#include "platform/core/RegistryTree.h"
 #include "platform/ui/Script.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/SimInput.h"
 #include "platform/ui/Window.h"
+#include "shell/Pages.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/HeadlessWindows.h"
 #include "tests/support/ResourceCounts.h"
@@ -153,6 +155,14 @@ class RobustnessTest : public AppTest {
   static std::u16string FullViewText() { return lct::test::ViewText(); }
 
   static bool Enabled(plat::HWND control) { return plat::IsWindowEnabled(control) != plat::FALSE; }
+
+  // The store's text is what the writer writes: reading it and writing it
+  // out again gives the same bytes.
+  static void ExpectWrittenWhole(const std::string& storeText) {
+    plat::RegistryKey root{std::u16string(plat::kRegistryRootName)};
+    plat::ParseRegistryText(storeText, root);
+    EXPECT_EQ(plat::FormatRegistryText(root), storeText);
+  }
 };
 
 }  // namespace robustness_test

@@ -14,11 +14,9 @@
 #include "RobustnessFixture.h"
 #include "app/MainWindow.h"
 #include "platform/core/Registry.h"
-#include "platform/core/RegistryFormat.h"
-#include "platform/core/RegistryTree.h"
 #include "platform/ui/Script.h"
 #include "shell/search/SearchOptions.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/StoredValues.h"
 #include "tests/support/TempDevice.h"
 
@@ -111,10 +109,7 @@ class RunFaults : public RobustnessTest, public ::testing::WithParamInterface<Fa
   // The store as the writer writes it: reading it and writing it out again
   // gives the same bytes, and no temporary file is left beside it.
   void ExpectWholeStore() const {
-    const std::string text = ReadStore();
-    plat::RegistryKey root{std::u16string(plat::kRegistryRootName)};
-    plat::ParseRegistryText(text, root);
-    EXPECT_EQ(plat::FormatRegistryText(root), text);
+    ExpectWrittenWhole(ReadStore());
     for (const fs::directory_entry& entry : fs::directory_iterator(store_)) {
       EXPECT_EQ(entry.path().filename(), "registry.txt");
     }

@@ -11,10 +11,8 @@
 
 #include "RobustnessFixture.h"
 #include "app/MainWindow.h"
-#include "platform/core/RegistryFormat.h"
-#include "platform/core/RegistryTree.h"
 #include "platform/ui/Script.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 
 namespace robustness_test {
 namespace {
@@ -37,9 +35,7 @@ class StoreFileTest : public RobustnessTest {
   // The file is exactly what the writer writes, and holds source 3.
   void ExpectSavedStore() const {
     const std::string text = ReadStore();
-    plat::RegistryKey root{std::u16string(plat::kRegistryRootName)};
-    plat::ParseRegistryText(text, root);
-    EXPECT_EQ(plat::FormatRegistryText(root), text);
+    ExpectWrittenWhole(text);
     EXPECT_NE(text.find("\"source\"=dword:00000003\n"), std::string::npos) << text;
   }
 };

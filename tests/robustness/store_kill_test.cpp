@@ -1,17 +1,17 @@
 // A save killed at any moment, as a logout's SIGKILL or a power cut would:
 // the store left behind holds the old position or the new one, whole.
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <thread>
 
 #include "RobustnessFixture.h"
 #include "platform/core/Registry.h"
 #include "shell/state/SavedState.h"
+#include "tests/support/ChildProcess.h"
 
 namespace robustness_test {
 namespace {
@@ -41,16 +41,14 @@ TEST_F(StoreKillTest, AKilledSaveLeavesTheOldOrTheNewPosition) {
   for (int run = 0; run < kKills; ++run) {
     SCOPED_TRACE(run);
     const Position before = LoadedPosition();
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Each save moves every value on together; a mixed store shows at once.
+    // Each save moves every value on together; a mixed store shows at once.
+    const std::unique_ptr<lct::test::Child> writer = lct::test::Child::Fork([&before] {
       for (plat::DWORD i = before.source + 1;; ++i) lct::SaveState(i, i, i, i);
-    }
+    });
+    ASSERT_TRUE(writer);
     std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    writer->Signal(SIGKILL);
+    ASSERT_TRUE(writer->Wait());
     const Position after = LoadedPosition();
     EXPECT_GE(after.source, before.source);
     EXPECT_EQ(after.book, after.source);

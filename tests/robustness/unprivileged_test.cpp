@@ -18,10 +18,10 @@
 
 #include "RobustnessFixture.h"
 #include "app/MainWindow.h"
-#include "shell/Progress.h"
 #include "platform/ui/Script.h"
+#include "shell/Progress.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace robustness_test {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/samples/ProgramRun.h"
+#include "tests/support/GroupHeaders.h"
 
 namespace {
 
@@ -17,9 +18,9 @@ using samples_test::TempFolder;
 
 const std::filesystem::path kSamples = LECTARIA_SAMPLES_DIR;
 
-const std::string kBibleHeader = "-------ПЕРЕВОДЫ БИБЛИИ-------";
-const std::string kOtherHeader = "-------ДРУГИЕ КНИГИ-------";
-const std::string kCommentaryHeader = "-------КОМЕНТАРИИ-------";
+using lct::test::utf8::kBibleHeader;
+using lct::test::utf8::kCommentaryHeader;
+using lct::test::utf8::kOtherHeader;
 
 struct Listing {
   // Header text -> the module folders below it (relative to the samples
@@ -69,6 +70,19 @@ std::vector<std::string> InstalledBibles(const std::filesystem::path& scratch) {
   return bibles;
 }
 
+// Whether the build converted that commentary.
+bool SwordCommentaryInstalled(const std::string& name, const std::filesystem::path& scratch) {
+#ifdef LECTARIA_IMPORT_EXE
+  for (const std::string& line : samples_test::RunImport({"--list"}, scratch).Lines()) {
+    if (line.starts_with(name + "\t") && line.ends_with("\tcommentary")) return true;
+  }
+#else
+  (void)name;
+  (void)scratch;
+#endif
+  return false;
+}
+
 std::size_t IndexOf(const std::vector<std::string>& items, const std::string& item) {
   for (std::size_t i = 0; i < items.size(); ++i) {
     if (items[i] == item) return i;
@@ -93,7 +107,9 @@ TEST(SampleModules, SourcesListsThemUnderTheirHeaders) {
     EXPECT_LT(IndexOf(bibles, name), zero) << name << " is missing from the Bible group";
   }
   EXPECT_EQ(listing.groups.at(kOtherHeader), std::vector<std::string>{"Garden"});
-  EXPECT_EQ(listing.groups.at(kCommentaryHeader), std::vector<std::string>{"Commentaries/DemoNotes"});
+  std::vector<std::string> commentaries{"Commentaries/DemoNotes"};
+  if (SwordCommentaryInstalled("MHCC", temp.path())) commentaries.insert(commentaries.begin(), "Commentaries/MHCC");
+  EXPECT_EQ(listing.groups.at(kCommentaryHeader), commentaries);
   EXPECT_EQ(listing.count, static_cast<int>(listing.folders.size()));
 }
 
@@ -143,7 +159,7 @@ TEST(ImportedModules, KjvWithStrongNumbersChecksClean) {
   if (!samples_test::SwordBibleInstalled("KJV", temp.path())) GTEST_SKIP() << "sword-text-kjv is not installed";
   const std::filesystem::path module = temp.path() / "KJV";
   const samples_test::ProgramRun import =
-      samples_test::RunImport({"--strong", "--lf", "KJV", module.string()}, temp.path());
+      samples_test::RunImport({"--strong", "--lf", "--lossy", "KJV", module.string()}, temp.path());
   ASSERT_EQ(import.status, 0) << import.err;
   const samples_test::ProgramRun run = RunCli({"check", module.string()}, temp.path());
   EXPECT_EQ(run.status, 0) << run.out;

@@ -106,12 +106,9 @@ class SearchTest : public ::testing::Test {
     root_ = device_.root();
     ASSERT_TRUE(plat::SetAnsiCodePage(1251));
     ResetAll();
-    plat::SetScriptFailureMode(plat::ScriptFailureMode::Report);
-    lct::RegisterAppResources(nullptr);
-    main_ = lct::test::MakeMainWindow(kMainClass, MainProc);
+    main_ = lct::test::MakeStandInMain(kMainClass, MainProc);
     ASSERT_NE(main_, nullptr);
-    MakeControls();
-    lct::ResetSourceList();  // the three group headers
+    WatchSearchList();
   }
 
   void TearDown() override {
@@ -120,11 +117,9 @@ class SearchTest : public ::testing::Test {
     plat::ResetAnsiCodePageForTesting();
   }
 
-  // The controls as start-up leaves them: the reading page shown, the mode
-  // "all words" checked, the range option not; SearchList watched.
-  void MakeControls() const {
+  // SearchList watched, for AfterInsert.
+  static void WatchSearchList() {
     using namespace plat;
-    lct::test::MakeStartUpControls(main_);
     const HWND list = lct::App().SearchList;
     ListProc() = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(list, GWLP_WNDPROC));
     SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchedListProc));

@@ -28,7 +28,7 @@ class KjvTest : public SearchTest {
       GTEST_SKIP() << "sword-text-kjv is not installed";
     }
     const lct::test::ProgramRun import =
-        lct::test::RunProgram(kImporter, {"KJV", (root_ / kModuleHost).string()}, scratch_.path());
+        lct::test::RunProgram(kImporter, {"--lossy", "KJV", (root_ / kModuleHost).string()}, scratch_.path());
     ASSERT_EQ(import.status, 0) << import.err;
     OpenModule();
   }

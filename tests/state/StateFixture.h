@@ -45,8 +45,8 @@
 #include "shell/search/SearchResult.h"
 #include "shell/search/StartSearch.h"
 #include "shell/state/SavedState.h"
-#include "tests/support/Files.h"
 #include "tests/support/HeadlessWindows.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/ShellRecords.h"
 #include "tests/support/StandInMain.h"
 #include "tests/support/StoredValues.h"
@@ -99,12 +99,8 @@ class StateTest : public ::testing::Test {
   // scan, the restore step, then the loop until the queue is empty.
   void StartRun() {
     ResetProcess();
-    plat::SetScriptFailureMode(plat::ScriptFailureMode::Report);
-    lct::RegisterAppResources(nullptr);
-    main_ = lct::test::MakeMainWindow(kMainClass, MainProc);
+    main_ = lct::test::MakeStandInMain(kMainClass, MainProc);
     ASSERT_NE(main_, nullptr);
-    MakeControls();
-    lct::ResetSourceList();  // the three group headers
     lct::OpenProgress(5);
     lct::ScanFolder(kModulesFolder);
     lct::RestoreSavedState(main_);

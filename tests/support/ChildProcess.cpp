@@ -3,15 +3,17 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <thread>
 
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 
 extern char** environ;
 
@@ -100,12 +102,34 @@ std::unique_ptr<Child> Child::Start(const std::vector<std::string>& argv, const 
   return std::unique_ptr<Child>(new Child(pid));
 }
 
+std::unique_ptr<Child> Child::Fork(const std::function<void()>& body) {
+  // Whatever is buffered would otherwise be written twice.
+  std::fflush(nullptr);
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid < 0) return nullptr;
+  if (pid == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(kSpawnFailed);
+    body();
+    ::_exit(0);
+  }
+  return std::unique_ptr<Child>(new Child(pid));
+}
+
 Child::~Child() {
   if (!status_) {
     ::kill(pid_, SIGKILL);
     int raw = 0;
-    if (::waitpid(pid_, &raw, 0) == pid_) Reap(raw);
+    if (WaitFor(0, raw)) Reap(raw);
   }
+}
+
+bool Child::WaitFor(int options, int& rawStatus) {
+  rusage usage{};
+  if (::wait4(pid_, &rawStatus, options, &usage) != pid_) return false;
+  if (!WIFSTOPPED(rawStatus)) peakRssKb_ = usage.ru_maxrss;
+  return true;
 }
 
 void Child::Reap(int rawStatus) {
@@ -116,7 +140,7 @@ void Child::Reap(int rawStatus) {
 bool Child::Running() {
   if (status_) return false;
   int raw = 0;
-  if (::waitpid(pid_, &raw, WNOHANG) == pid_) {
+  if (WaitFor(WNOHANG, raw)) {
     Reap(raw);
     return false;
   }
@@ -126,7 +150,7 @@ bool Child::Running() {
 std::optional<int> Child::Wait(std::optional<Millis> limit) {
   if (!limit) {
     int raw = 0;
-    while (!status_ && ::waitpid(pid_, &raw, 0) == pid_) Reap(raw);
+    while (!status_ && WaitFor(0, raw)) Reap(raw);
     return status_;
   }
   const auto end = Clock::now() + *limit;
@@ -141,9 +165,9 @@ bool Child::WaitStopped(Millis limit) {
   const auto end = Clock::now() + limit;
   while (!status_) {
     int raw = 0;
-    const pid_t changed = ::waitpid(pid_, &raw, WNOHANG | WUNTRACED);
-    if (changed == pid_ && WIFSTOPPED(raw)) return true;
-    if (changed == pid_) Reap(raw);
+    const bool changed = WaitFor(WNOHANG | WUNTRACED, raw);
+    if (changed && WIFSTOPPED(raw)) return true;
+    if (changed) Reap(raw);
     if (status_ || Clock::now() >= end) return false;
     std::this_thread::sleep_for(kPollStep);
   }

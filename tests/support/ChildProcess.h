@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ class Child {
   // Starts argv[0] (a path); null when it cannot be started.
   static std::unique_ptr<Child> Start(const std::vector<std::string>& argv,
                                       const ChildSetup& setup = {});
+  // A copy of this process that runs `body` and exits with 0 (a writer a
+  // test kills mid-work, a process that has ended); null when fork fails.
+  static std::unique_ptr<Child> Fork(const std::function<void()>& body);
   ~Child();  // SIGKILL when still running, then reaped
   Child(const Child&) = delete;
   Child& operator=(const Child&) = delete;
@@ -58,6 +62,8 @@ class Child {
   std::optional<int> Wait(std::optional<Millis> limit = std::nullopt);
   // Whether it ended by a signal rather than by exiting (once it ended).
   bool Signalled() const { return signalled_; }
+  // The child's peak resident size in KiB (once it ended).
+  long PeakRssKb() const { return peakRssKb_; }
   // True once the child stopped itself (or was stopped) within `limit`.
   bool WaitStopped(Millis limit);
   void Signal(int signal);
@@ -69,6 +75,10 @@ class Child {
   pid_t pid_;
   std::optional<int> status_;
   bool signalled_ = false;
+  long peakRssKb_ = 0;
+  // Waits for a change of state as waitpid does, keeping the resource use
+  // of an ended child; true when the child changed.
+  bool WaitFor(int options, int& rawStatus);
   void Reap(int rawStatus);
 };
 

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 
+#include "platform/ui/Controls.h"
+#include "platform/ui/Script.h"
+#include "resources/AppResources.h"
+#include "resources/ResourceIds.h"
 #include "shell/AppWindows.h"
 #include "shell/Pages.h"
-#include "platform/ui/Controls.h"
-#include "resources/ResourceIds.h"
+#include "shell/library/ListOperations.h"
 
 namespace lct::test {
 
@@ -69,6 +72,16 @@ void MakeStartUpControls(HWND main) {
   SendMessageW(a.OptionSearchAll, BM_SETCHECK, BST_CHECKED, 0);
   SendMessageW(a.Tabs, TCM_SETCURSEL, Index(kReadingPage), 0);
   ShowPage();
+}
+
+HWND MakeStandInMain(const char16_t* className, WNDPROC proc) {
+  SetScriptFailureMode(ScriptFailureMode::Report);
+  RegisterAppResources(nullptr);
+  const HWND main = MakeMainWindow(className, proc);
+  if (main == nullptr) return nullptr;
+  MakeStartUpControls(main);
+  ResetSourceList();
+  return main;
 }
 
 HWND MakeReadingWindows(bool withSearchList) {

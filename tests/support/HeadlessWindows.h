@@ -28,6 +28,12 @@ void MakePageControls(plat::HWND main);
 // window: the reading page selected and shown, "all words" checked.
 void MakeStartUpControls(plat::HWND main);
 
+// A stand-in main window as the program's start leaves it, before the
+// scan: script failures reported, the program's resources registered, the
+// main window of `className` with the start-up controls and SourceList
+// holding its three group headers; none when the window cannot be made.
+plat::HWND MakeStandInMain(const char16_t* className, plat::WNDPROC proc);
+
 // A parent window of the screen's size with SourceList, BookList,
 // ChapterList and View, and SearchList when asked, the parent recorded as
 // the main window; none when a window cannot be made.

@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/core/DevicePath.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 
 namespace lct::test {
 

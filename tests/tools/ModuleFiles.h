@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace lct::importer::testing {

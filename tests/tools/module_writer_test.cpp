@@ -87,6 +87,7 @@ TEST(ImportCatalogue, BytesWithCrLfAndKeysInOrder) {
 
   EXPECT_EQ(ReadBytes(temp / "lectcat.ini"),
             "// From a test\r\n"
+            "CodePage=1251\r\n"
             "BibleName=\xC1\xE8\xE1\xEB\xE8\xFF\r\n"
             "Bible=Y\r\n"
             "ChapterSign=<h4>\r\n"
@@ -118,7 +119,7 @@ TEST(ImportCatalogue, PlainModuleWithLfLineEnds) {
   ASSERT_TRUE(writer.Finish());
   std::string catalogue = ReadBytes(temp / "lectcat.ini");
   EXPECT_TRUE(
-      catalogue.starts_with("BibleName=Bible\nBible=Y\nChapterSign=<h4>\nVerseSign=<p>\n\n"
+      catalogue.starts_with("CodePage=1251\nBibleName=Bible\nBible=Y\nChapterSign=<h4>\nVerseSign=<p>\n\n"
                             "PathName=01.htm\n"))
       << catalogue;
   EXPECT_EQ(catalogue.find('\r'), std::string::npos);

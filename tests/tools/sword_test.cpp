@@ -59,8 +59,11 @@ class ImportKjv : public ::testing::Test {
   TempFolder temp_;
 };
 
+// In code page 1251 the KJV's few accented and Hebrew letters are replaced.
 TEST_F(ImportKjv, ConvertsToAModuleOfAllBooksAndChapters) {
-  auto result = ConvertSwordModule("kjv", temp_ / "kjv", {}, nullptr);
+  ConvertOptions options;
+  options.module.lossy = true;
+  auto result = ConvertSwordModule("kjv", temp_ / "kjv", options, nullptr);
   ASSERT_TRUE(result) << result.error;
   auto module = ReadModule(temp_ / "kjv");
   EXPECT_EQ(module.Value("BibleName"), "King James Version");
@@ -90,6 +93,7 @@ TEST_F(ImportKjv, StrongNumbersFollowTheirWords) {
   ConvertOptions options;
   options.module.strong = true;
   options.module.chapterZero = true;
+  options.module.lossy = true;
   options.name = "KJV with Strong";
   auto result = ConvertSwordModule(kModule, temp_ / "kjvs", options, nullptr);
   ASSERT_TRUE(result) << result.error;

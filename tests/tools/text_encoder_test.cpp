@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ImportEncoder, RefusesCodePagesItCannotWrite) {
-  EXPECT_FALSE(TextEncoder::Create(65001).has_value());
+  EXPECT_TRUE(TextEncoder::Create(65001).has_value());
   EXPECT_FALSE(TextEncoder::Create(12345).has_value());
   EXPECT_TRUE(TextEncoder::Create(1251).has_value());
 }

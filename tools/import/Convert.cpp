@@ -28,7 +28,7 @@ Result<TextEncoder> MakeEncoder(unsigned codePage) {
   if (!encoder) {
     return Result<TextEncoder>::Fail("code page " + std::to_string(codePage) +
                                      " is not supported (a single-byte code page such as "
-                                     "1251, 1252 or 866 is needed)");
+                                     "1251, 1252 or 866 is needed, or 65001 for UTF-8)");
   }
   return Result<TextEncoder>::Ok(std::move(*encoder));
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/import/CodePageChoice.h"
 #include "tools/import/Model.h"
 #include "tools/import/ModuleWriter.h"
 #include "tools/import/OutputFolder.h"
@@ -23,6 +24,7 @@ struct ConvertOptions {
 
 struct ConvertReport {
   WriteTotals totals;
+  CodePageChoice codePage;                 // the code page written, and why
   std::vector<std::string> substitutions;  // one line per kind of replaced character
   std::vector<std::string> warnings;       // books skipped, markers not known, ...
 };

@@ -43,6 +43,9 @@ struct ModuleOptions {
   bool lf = false;           // LF line ends instead of CR LF
   bool strong = false;       // the texts carry Strong numbers
   bool chapterZero = false;  // each book starts with an introduction chapter 0
+  bool commentary = false;   // a commentary's entries, not a Bible text (Bible=N)
+  bool lossy = false;        // write a text whose letters the code page replaces
+  std::string language;      // of the source, for the advice when letters do not fit
 };
 
 // A value or the reason why there is none.

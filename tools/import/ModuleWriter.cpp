@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "tools/import/CodePageChoice.h"
 #include "tools/import/OutputFolder.h"
 #include "tools/import/PlainText.h"
 
@@ -57,6 +58,18 @@ bool HasTitle(const std::vector<TextLine>& lines) {
     if (line.kind == LineKind::Title) return true;
   }
   return false;
+}
+
+// A cut at `at` that leaves no character of UTF-8 text in halves; a run of
+// continuation bytes that long is cut where it is.
+std::size_t Utf8Boundary(std::string_view bytes, std::size_t at) {
+  constexpr unsigned char kContinuationMask = 0xC0;
+  constexpr unsigned char kContinuation = 0x80;
+  std::size_t cut = at;
+  while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & kContinuationMask) == kContinuation) {
+    --cut;
+  }
+  return cut == 0 ? at : cut;
 }
 
 bool HasText(const std::vector<TextLine>& lines) {
@@ -119,8 +132,10 @@ std::vector<std::string> CatalogueLines(std::string_view moduleName, const Modul
   };
   std::vector<std::string> out;
   if (!comment.empty()) out.push_back("// " + value(comment));
+  // Before the name, which the reader converts with it.
+  out.push_back("CodePage=" + std::to_string(options.codePage));
   out.push_back("BibleName=" + value(moduleName));
-  out.push_back("Bible=Y");
+  out.push_back(options.commentary ? "Bible=N" : "Bible=Y");
   out.push_back("ChapterSign=" + std::string(kChapterSign));
   out.push_back("VerseSign=" + std::string(kVerseSign));
   if (options.strong) out.push_back("StrongNumbers=Y");
@@ -138,17 +153,19 @@ std::vector<std::string> CatalogueLines(std::string_view moduleName, const Modul
 std::string EncodeLines(const std::vector<std::string>& lines, TextEncoder& encoder, bool lf,
                         std::size_t maxLine, LongLines longLines) {
   const std::string_view eol = lf ? "\n" : "\r\n";
+  const bool utf8 = encoder.CodePage() == kUtf8CodePage;
   std::string out;
   for (const std::string& line : lines) {
     std::string bytes = encoder.Encode(line);
     std::string_view rest = bytes;
     while (rest.size() > maxLine) {
+      const std::size_t limit = utf8 ? Utf8Boundary(rest, maxLine) : maxLine;
       if (longLines == LongLines::Truncate) {
-        rest = rest.substr(0, maxLine);
+        rest = rest.substr(0, limit);
         break;
       }
       std::size_t space = rest.rfind(' ', maxLine - 1);
-      std::size_t cut = space == std::string_view::npos || space == 0 ? maxLine : space + 1;
+      std::size_t cut = space == std::string_view::npos || space == 0 ? limit : space + 1;
       out.append(rest.substr(0, cut));
       out.append(eol);
       rest.remove_prefix(cut);
@@ -182,8 +199,13 @@ Result<bool> ModuleWriter::AddBook(const Book& book) {
       BookFileLines(book, options_, moduleName_, &angles, &totals_.textControlsStripped);
   encoder_.Count(Substitution::Angle, angles);
   std::string bytes = EncodeLines(lines, encoder_, options_.lf, kMaxBookLine, LongLines::Wrap);
-  Status written = WriteFileBytes(folder_ / entry.pathName, bytes);
-  if (!written) return Result<bool>::Fail(written.error);
+  // Once refused, the rest is still encoded, so that the refusal can name a
+  // code page that holds every letter of the text; nothing more is written,
+  // and the staged folder goes with what was.
+  if (!Refused()) {
+    Status written = WriteFileBytes(folder_ / entry.pathName, bytes);
+    if (!written) return Result<bool>::Fail(written.error);
+  }
 
   totals_.books += 1;
   if (!options_.chapterZero && HasText(book.preface)) totals_.introductionsLeftOut += 1;
@@ -197,7 +219,12 @@ Result<bool> ModuleWriter::AddBook(const Book& book) {
   return Result<bool>::Ok(true);
 }
 
+bool ModuleWriter::Refused() const {
+  return !options_.lossy && encoder_.LettersReplaced() > 0;
+}
+
 Status ModuleWriter::Finish(std::string_view comment) {
+  if (Refused()) return Status::Fail(LossyRefusal(encoder_, options_.language));
   std::vector<std::string> lines =
       CatalogueLines(moduleName_, options_, entries_, comment, &totals_.catalogueControlsStripped);
   std::string bytes =

@@ -79,8 +79,11 @@ class ModuleWriter {
                TextEncoder& encoder);
 
   // Writes the book's file. A book without chapters is skipped (false).
+  // Once the code page has replaced a letter, without lossy, nothing is
+  // written any more.
   Result<bool> AddBook(const Book& book);
-  // Writes the catalogue of the books added so far.
+  // Writes the catalogue of the books added so far, or fails with the
+  // refusal of a conversion that replaced letters.
   Status Finish(std::string_view comment = {});
 
   const WriteTotals& Totals() const { return totals_; }
@@ -92,6 +95,8 @@ class ModuleWriter {
   TextEncoder& encoder_;
   std::vector<BookEntry> entries_;
   WriteTotals totals_;
+
+  bool Refused() const;
 };
 
 }  // namespace lct::importer

@@ -38,6 +38,8 @@ Entry EntryReader::Verse(sword::VerseKey& key) {
   module_.setKey(key);
   if (!module_.hasEntry(&key)) return entry;
   std::string raw = module_.getRawEntry();
+  // A commentary holds empty entries for the verses its notes do not start at.
+  if (raw.empty()) return entry;
   // Entry attributes cost many times the rendering itself (a set per word);
   // only an entry with something before its text needs them.
   bool titled =

@@ -1,8 +1,6 @@
 #include "tools/import/SwordSource.h"
 
 #include <localemgr.h>
-#include <markupfiltmgr.h>
-#include <swlog.h>
 #include <swmgr.h>
 #include <swmodule.h>
 #include <versekey.h>
@@ -13,14 +11,19 @@
 #include <map>
 #include <memory>
 
+#include "tools/import/CodePageChoice.h"
 #include "tools/import/ModuleWriter.h"
 #include "tools/import/PlainText.h"
 #include "tools/import/SwordEntries.h"
+#include "tools/import/SwordManager.h"
 
 namespace lct::importer {
 namespace {
 
 constexpr std::string_view kBibleType = "Biblical Texts";
+constexpr std::string_view kCommentaryType = "Commentaries";
+// Where the reader's scan files a module in the commentary group.
+constexpr std::string_view kCommentaryFolder = "Commentaries";
 
 // SWORD's option names and the values the conversion wants: plain words,
 // no notes or cross references, headings reported as entry attributes.
@@ -52,24 +55,26 @@ std::string ConfigEntry(const sword::SWModule& module, const char* key) {
   return value != nullptr ? value : "";
 }
 
-// A manager that renders plain text; SWMgr owns and deletes its filter manager.
-std::unique_ptr<sword::SWMgr> MakeManager() {
-  sword::SWLog::getSystemLog()->setLogLevel(sword::SWLog::LOG_ERROR);
-  auto filters = std::make_unique<sword::MarkupFilterMgr>(sword::FMT_PLAIN);
-  return std::make_unique<sword::SWMgr>(filters.release());
-}
-
 bool IsBible(const sword::SWModule& module) {
   const char* type = module.getType();
   return type != nullptr && kBibleType == type;
 }
 
+bool IsCommentary(const sword::SWModule& module) {
+  const char* type = module.getType();
+  return type != nullptr && kCommentaryType == type;
+}
+
+bool IsConvertible(const sword::SWModule& module) {
+  return IsBible(module) || IsCommentary(module);
+}
+
 sword::SWModule* FindModule(sword::SWMgr& manager, std::string_view name) {
   sword::SWModule* exact = manager.getModule(std::string(name).c_str());
-  if (exact != nullptr && IsBible(*exact)) return exact;
+  if (exact != nullptr && IsConvertible(*exact)) return exact;
   const std::string wanted = Lower(name);
   for (auto& [key, module] : manager.Modules) {
-    if (!IsBible(*module)) continue;
+    if (!IsConvertible(*module)) continue;
     if (Lower(key.c_str()) == wanted || Lower(ConfigEntry(*module, "Abbreviation")) == wanted) {
       return module;
     }
@@ -79,17 +84,23 @@ sword::SWModule* FindModule(sword::SWMgr& manager, std::string_view name) {
 
 }  // namespace
 
-std::vector<SwordModuleInfo> ListSwordBibles() {
-  std::unique_ptr<sword::SWMgr> manager = MakeManager();
+std::vector<SwordModuleInfo> ListSwordModules() {
+  std::unique_ptr<sword::SWMgr> manager = MakeSwordManager();
   std::vector<SwordModuleInfo> list;
   for (auto& [key, module] : manager->Modules) {
-    if (!IsBible(*module)) continue;
+    if (!IsConvertible(*module)) continue;
     const char* description = module->getDescription();
     list.push_back({key.c_str(), ConfigEntry(*module, "Abbreviation"),
-                    description != nullptr ? description : ""});
+                    description != nullptr ? description : "", IsCommentary(*module)});
   }
   std::sort(list.begin(), list.end(),
             [](const SwordModuleInfo& a, const SwordModuleInfo& b) { return a.name < b.name; });
+  return list;
+}
+
+std::vector<SwordModuleInfo> ListSwordBibles() {
+  std::vector<SwordModuleInfo> list = ListSwordModules();
+  std::erase_if(list, [](const SwordModuleInfo& m) { return m.commentary; });
   return list;
 }
 
@@ -97,16 +108,24 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
                                          const std::filesystem::path& outFolder,
                                          const ConvertOptions& options, ProgressSink* progress) {
   using R = Result<ConvertReport>;
-  Result<TextEncoder> encoder = MakeEncoder(options.module.codePage);
-  if (!encoder) return R::Fail(encoder.error);
-  std::unique_ptr<sword::SWMgr> manager = MakeManager();
+  std::unique_ptr<sword::SWMgr> manager = MakeSwordManager();
   sword::SWModule* module = FindModule(*manager, moduleName);
   if (module == nullptr) {
     std::string names;
-    for (const SwordModuleInfo& info : ListSwordBibles()) names += " " + info.name;
-    return R::Fail("no SWORD Bible module \"" + std::string(moduleName) + "\" is installed" +
+    for (const SwordModuleInfo& info : ListSwordModules()) names += " " + info.name;
+    return R::Fail("no SWORD Bible or commentary module \"" + std::string(moduleName) +
+                   "\" is installed" +
                    (names.empty() ? std::string(" (none is)") : "; installed:" + names));
   }
+  const std::string lang = ConfigEntry(*module, "Lang");
+  ModuleOptions moduleOptions = options.module;
+  const bool commentary = IsCommentary(*module);
+  moduleOptions.commentary = commentary;
+  moduleOptions.language = lang;
+  const CodePageChoice choice = ChooseCodePage(options.module.codePage, lang);
+  moduleOptions.codePage = choice.codePage;
+  Result<TextEncoder> encoder = MakeEncoder(moduleOptions.codePage);
+  if (!encoder) return R::Fail(encoder.error);
   Result<StagedFolder> staged = StagedFolder::Prepare(outFolder, options.force);
   if (!staged) return R::Fail(staged.error);
 
@@ -115,8 +134,11 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
 
   std::unique_ptr<sword::SWKey> keyOwner(module->createKey());
   auto* key = dynamic_cast<sword::VerseKey*>(keyOwner.get());
-  if (key == nullptr) return R::Fail(std::string(moduleName) + " is not verse-keyed");
-  const std::string lang = ConfigEntry(*module, "Lang");
+  std::unique_ptr<sword::SWKey> previousOwner(module->createKey());
+  auto* previous = dynamic_cast<sword::VerseKey*>(previousOwner.get());
+  if (key == nullptr || previous == nullptr) {
+    return R::Fail(std::string(moduleName) + " is not verse-keyed");
+  }
   if (!lang.empty() && sword::LocaleMgr::getSystemLocaleMgr()->getLocale(lang.c_str()) != nullptr) {
     key->setLocale(lang.c_str());
   }
@@ -128,9 +150,14 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
   std::string name = options.name;
   if (IsBlank(name)) name = module->getDescription() != nullptr ? module->getDescription() : "";
   if (IsBlank(name)) name = module->getName();
-  ModuleWriter writer(staged.value->Path(), name, options.module, *encoder.value);
+  ModuleWriter writer(staged.value->Path(), name, moduleOptions, *encoder.value);
   EntryReader reader(*manager, *module, options.module.strong);
   ConvertReport report;
+  report.codePage = choice;
+  if (commentary && outFolder.string().find(kCommentaryFolder) == std::string::npos) {
+    report.warnings.push_back("a commentary is listed as one only in a folder whose path holds \"" +
+                              std::string(kCommentaryFolder) + "\"");
+  }
 
   const int bookCount = system->getBookCount();
   const int oldTestament = system->getBMAX()[0];
@@ -164,7 +191,11 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
       for (int v = 1; v <= info->getVerseMax(c); ++v) {
         key->setChapter(c);
         key->setVerse(v);
-        Entry verse = reader.Verse(*key);
+        // A commentary's entry that spans verses is linked to each of them;
+        // it stands at its first verse only.
+        bool linked = commentary && v > 1 && module->isLinked(previous, key);
+        previous->copyFrom(*key);
+        Entry verse = linked ? Entry{} : reader.Verse(*key);
         for (std::string& h : verse.headings)
           chapter.lines.push_back({LineKind::Heading, {}, std::move(h)});
         bool present = !verse.text.empty();

@@ -77,6 +77,17 @@ bool IsSpace(char32_t c) {
          c == 0x205F || c == 0x3000;
 }
 
+constexpr char32_t kInvertedExclamation = 0x00A1;
+constexpr char32_t kInvertedQuestion = 0x00BF;
+
+bool IsInvertedMark(char32_t c) {
+  return c == kInvertedExclamation || c == kInvertedQuestion;
+}
+
+bool IsControlOrInvalid(char32_t c) {
+  return c < 0x20 || InRange(c, 0x7F, 0x9F) || c == plat::kReplacementCharacter;
+}
+
 bool IsCombining(char32_t c) {
   return InRange(c, 0x0300, 0x036F) || InRange(c, 0x0483, 0x0489) || InRange(c, 0x1AB0, 0x1AFF) ||
          InRange(c, 0x1DC0, 0x1DFF) || InRange(c, 0x20D0, 0x20FF) || InRange(c, 0xFE20, 0xFE2F);
@@ -125,12 +136,14 @@ std::string_view DescribeSubstitution(Substitution kind) {
       return "angle brackets of the text written as single guillemets";
     case Substitution::Unknown:
       return "characters the code page cannot hold written as \"?\"";
+    case Substitution::Inverted:
+      return "inverted exclamation and question marks written as plain ones";
   }
   return "";
 }
 
 std::optional<TextEncoder> TextEncoder::Create(unsigned codePage) {
-  if (codePage == plat::CP_UTF8 || !plat::IsSupportedCodePage(codePage)) return std::nullopt;
+  if (!plat::IsSupportedCodePage(codePage)) return std::nullopt;
   return TextEncoder(codePage);
 }
 
@@ -139,7 +152,9 @@ TextEncoder::TextEncoder(unsigned codePage) : codePage_(codePage), held_(kBmpSiz
 bool TextEncoder::Holds(char32_t c) {
   if (c >= kBmpSize || InRange(c, 0xD800, 0xDFFF)) return false;
   unsigned char& state = held_[c];
-  if (state == kHeldUnknown) {
+  if (state == kHeldUnknown && codePage_ == plat::CP_UTF8) {
+    state = c == plat::kReplacementCharacter ? kNotHeld : kHeld;
+  } else if (state == kHeldUnknown) {
     // A round trip, so that a best-fit mapping of the platform counts as not held.
     char16_t in = static_cast<char16_t>(c);
     char bytes[4] = {};
@@ -164,10 +179,38 @@ std::size_t TextEncoder::TotalSubstitutions() const {
   return total;
 }
 
+std::size_t TextEncoder::LettersReplaced() const {
+  std::size_t total = 0;
+  for (const auto& [c, n] : replaced_) total += n;
+  return total;
+}
+
+bool TextEncoder::ReplacesLetter(char32_t c) {
+  if (IsControlOrInvalid(c)) return false;
+  if (c < kBmpSize && !InRange(c, 0xD800, 0xDFFF) && Holds(c)) return false;
+  if (codePage_ == plat::CP_UTF8) return InRange(c, 0xD800, 0xDFFF);
+  return !(IsCombining(c) || IsDash(c) || IsSingleQuote(c) || IsDoubleQuote(c) || IsSpace(c) ||
+           c == 0x2026 || IsInvertedMark(c) || IsInvisible(c));
+}
+
+std::vector<char32_t> TextEncoder::SeenCharacters() const {
+  std::vector<char32_t> seen;
+  for (std::size_t c = 0; c < kBmpSize; ++c) {
+    if (held_[c] != kHeldUnknown) seen.push_back(static_cast<char32_t>(c));
+  }
+  for (const auto& [c, n] : unknowns_) {
+    if (c >= kBmpSize) seen.push_back(c);
+  }
+  return seen;
+}
+
 void TextEncoder::Unmappable(char32_t c, std::u16string& out) {
   out.push_back(u'?');
   Count(Substitution::Unknown);
   ++unknowns_[c];
+  // Bytes that were no UTF-8 and control characters are no letters, and no
+  // code page would hold them.
+  if (!IsControlOrInvalid(c)) ++replaced_[c];
 }
 
 void TextEncoder::Fold(char32_t c, std::u16string& out) {
@@ -197,9 +240,13 @@ void TextEncoder::Fold(char32_t c, std::u16string& out) {
   } else if (c == 0x2026) {
     out += u"...";
     Count(Substitution::Ellipsis);
+  } else if (IsInvertedMark(c)) {
+    out.push_back(c == kInvertedExclamation ? u'!' : u'?');
+    Count(Substitution::Inverted);
   } else if (std::string_view base = LatinBase(c); !base.empty()) {
     for (char letter : base) out.push_back(static_cast<char16_t>(letter));
     Count(Substitution::Letter);
+    ++replaced_[c];
   } else if (IsInvisible(c)) {
     Count(Substitution::Invisible);
   } else {
@@ -229,6 +276,10 @@ std::string TextEncoder::Encode(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
     if (InRange(c, 0xD800, 0xDBFF) && i + 1 < text.size() && InRange(text[i + 1], 0xDC00, 0xDFFF)) {
+      if (codePage_ == plat::CP_UTF8) {
+        folded.append(text.substr(i++, 2));
+        continue;
+      }
       char32_t low = text[++i];
       Unmappable(0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00), folded);
     } else if (c == plat::kReplacementCharacter || InRange(c, 0xD800, 0xDFFF)) {

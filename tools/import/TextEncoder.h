@@ -4,6 +4,7 @@
 // nearest equivalent and counted, so a conversion never garbles text
 // silently: dashes and the minus sign become "-", curly quotes the code
 // page's own or plain ones, unusual spaces a space, the ellipsis "...",
+// the inverted marks of Spanish plain ones,
 // accented Latin letters their base letters ("Cæsar" -> "Caesar");
 // combining accents (stress marks) and invisible format characters are
 // dropped, and anything else becomes "?".
@@ -29,15 +30,17 @@ enum class Substitution {
   Invisible,  // a zero-width or format character, dropped
   Angle,      // "<" or ">" of the text, which would read as a tag
   Unknown,    // anything else -> "?"
+  Inverted,   // the Spanish marks U+00A1, U+00BF -> "!", "?"
 };
-inline constexpr std::size_t kSubstitutionKinds = 9;
+inline constexpr std::size_t kSubstitutionKinds = 10;
 
 // Words for the report: "dashes written as \"-\"".
 std::string_view DescribeSubstitution(Substitution kind);
 
 class TextEncoder {
  public:
-  // No encoder for a code page the platform does not support.
+  // No encoder for a code page the platform does not support. 65001 writes
+  // UTF-8, which holds every character.
   static std::optional<TextEncoder> Create(unsigned codePage);
 
   unsigned CodePage() const { return codePage_; }
@@ -55,6 +58,16 @@ class TextEncoder {
   // The characters that became "?", with how often each was met.
   const std::map<char32_t, std::size_t>& Unknowns() const { return unknowns_; }
 
+  // Letters written as other letters or as "?": what a conversion must not
+  // do unasked. Punctuation, spaces and marks do not count.
+  std::size_t LettersReplaced() const;
+  const std::map<char32_t, std::size_t>& ReplacedLetters() const { return replaced_; }
+  // True when this code page would write the character as another letter
+  // or as "?".
+  bool ReplacesLetter(char32_t c);
+  // Every character met so far, in code point order.
+  std::vector<char32_t> SeenCharacters() const;
+
   // One line per kind that occurred, for the end of the run.
   std::vector<std::string> Report() const;
 
@@ -67,6 +80,7 @@ class TextEncoder {
   std::vector<unsigned char> held_;  // per BMP character: 0 unknown, 1 held, 2 not
   std::array<std::size_t, kSubstitutionKinds> counts_{};
   std::map<char32_t, std::size_t> unknowns_;
+  std::map<char32_t, std::size_t> replaced_;
 };
 
 }  // namespace lct::importer

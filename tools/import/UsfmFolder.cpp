@@ -9,6 +9,7 @@
 
 #include "tools/import/ModuleWriter.h"
 #include "tools/import/PlainText.h"
+#include "tools/import/UsfmLanguage.h"
 
 namespace lct::importer {
 namespace {
@@ -79,7 +80,11 @@ Result<ConvertReport> ConvertUsfmFolder(const std::filesystem::path& folder,
                                         const std::filesystem::path& outFolder,
                                         const ConvertOptions& options, ProgressSink* progress) {
   using R = Result<ConvertReport>;
-  Result<TextEncoder> encoder = MakeEncoder(options.module.codePage);
+  ModuleOptions moduleOptions = options.module;
+  moduleOptions.language = UsfmFolderLanguage(folder);
+  const CodePageChoice choice = ChooseCodePage(options.module.codePage, moduleOptions.language);
+  moduleOptions.codePage = choice.codePage;
+  Result<TextEncoder> encoder = MakeEncoder(moduleOptions.codePage);
   if (!encoder) return R::Fail(encoder.error);
   Result<UsfmFolder> scan = ScanUsfmFolder(folder);
   if (!scan) return R::Fail(scan.error);
@@ -89,8 +94,9 @@ Result<ConvertReport> ConvertUsfmFolder(const std::filesystem::path& folder,
   std::string name = options.name;
   if (IsBlank(name)) name = std::filesystem::absolute(folder).lexically_normal().filename().string();
   if (IsBlank(name)) name = "USFM";
-  ModuleWriter writer(staged.value->Path(), name, options.module, *encoder.value);
+  ModuleWriter writer(staged.value->Path(), name, moduleOptions, *encoder.value);
   ConvertReport report;
+  report.codePage = choice;
   UsfmOptions usfm{options.module.strong};
 
   if (progress != nullptr) progress->Start(scan.value->files.size());

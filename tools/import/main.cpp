@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "LectariaVersion.h"
 #include "platform/core/UserDataFolder.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr unsigned kDefaultCodePage = 1251;
+constexpr std::string_view kCommentaryMark = "commentary";
 // The reader's module library, where a module goes without an OUTDIR.
 constexpr const char* kLibraryName = "lectaria";
 constexpr const char* kLibraryModules = "/modules/";
@@ -26,9 +27,11 @@ void Say(const std::string& text) {
   std::fprintf(stderr, "lectaria-import: %s\n", text.c_str());
 }
 
+// Commentaries carry a fourth column, so a Bible's line reads as it always did.
 int ListModules() {
-  for (const lct::importer::SwordModuleInfo& m : lct::importer::ListSwordBibles()) {
-    std::printf("%s\t%s\t%s\n", m.name.c_str(), m.abbreviation.c_str(), m.description.c_str());
+  for (const lct::importer::SwordModuleInfo& m : lct::importer::ListSwordModules()) {
+    std::printf("%s\t%s\t%s%s%s\n", m.name.c_str(), m.abbreviation.c_str(), m.description.c_str(),
+                m.commentary ? "\t" : "", m.commentary ? kCommentaryMark.data() : "");
   }
   return 0;
 }
@@ -53,15 +56,16 @@ std::string LibraryFolderFor(const std::string& source) {
 
 int main(int argc, char** argv) {
   CLI::App app{
-      "Converts an installed SWORD Bible module, or with --usfm a folder of USFM files (one\n"
-      "book a file, UTF-8), into a Lectaria module folder: lectcat.ini and one HTML file per\n"
-      "book, in an 8-bit code page. Characters the code page cannot hold are replaced by their\n"
-      "nearest equivalents and counted in the report on the error stream.",
+      "Converts an installed SWORD Bible or commentary module, or with --usfm a folder of USFM\n"
+      "files (one book a file, UTF-8), into a Lectaria module folder: lectcat.ini and one HTML\n"
+      "file per book, in the code page of the text's language (or UTF-8). Punctuation the code\n"
+      "page cannot hold is replaced by its nearest equivalent and counted in the report on the\n"
+      "error stream; a text whose letters it cannot hold is refused unless --lossy is given.",
       "lectaria-import"};
   app.set_version_flag("--version", std::string("lectaria-import ") + lct::kLectariaVersion);
 
   lct::importer::ConvertOptions options;
-  options.module.codePage = kDefaultCodePage;
+  options.module.codePage = lct::importer::kCodePageFromLanguage;
   bool usfm = false;
   bool list = false;
   std::string source;
@@ -71,14 +75,19 @@ int main(int argc, char** argv) {
                "write Strong's numbers after their words (StrongNumbers=Y)");
   app.add_flag("--chapter-zero", options.module.chapterZero,
                "begin every book with an introduction chapter 0 (ChapterZero=Y)");
-  app.add_option("--codepage", options.module.codePage, "code page of the module's files")
-      ->default_val(kDefaultCodePage);
+  app.add_option("--codepage", options.module.codePage,
+                 "code page of the module's files, 65001 for UTF-8; default: the one of the "
+                 "text's language, 1251 when none is known");
+  app.add_flag("--lossy", options.module.lossy,
+               "write letters the code page cannot hold as base letters or \"?\"");
   app.add_flag("--lf", options.module.lf, "end lines with LF instead of CR LF");
   app.add_option("--name", options.name,
                  "the module's name (BibleName); default: the SWORD module's description or "
                  "the USFM folder's name");
   app.add_flag("--force", options.force, "replace the module in an output folder that is not empty");
-  app.add_flag("--list", list, "list the installed SWORD Bible modules and exit");
+  app.add_flag("--list", list,
+               "list the installed SWORD Bible and commentary modules (NAME, ABBREVIATION, "
+               "DESCRIPTION and, for a commentary, \"commentary\", by tabs) and exit");
   app.add_option("SOURCE", source, "SWORD module name or abbreviation (KJV), or the USFM folder");
   app.add_option("OUTDIR", outFolder,
                  "the module folder to write; default: the reader's module library,\n"
@@ -121,7 +130,7 @@ int main(int argc, char** argv) {
   Say("wrote " + std::to_string(report.totals.books) + " books, " +
       std::to_string(report.totals.chapters) + " chapters, " +
       std::to_string(report.totals.verses) + " verses to " + outFolder + " (code page " +
-      std::to_string(options.module.codePage) + ")");
+      std::to_string(report.codePage.codePage) + ", " + report.codePage.reason + ")");
   if (report.substitutions.empty()) {
     Say("every character fits the code page");
   }

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <thread>
 
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 
 namespace gui_program {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "tests/support/ChildProcess.h"
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 #include "tests/support/TempDevice.h"
 
 namespace gui_program {

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "tests/gui/program/DisplaySession.h"
 #include "tests/gui/program/FixtureModules.h"
 #include "tests/gui/program/ProgramDriver.h"
 #include "tests/gui/program/Steps.h"
@@ -17,41 +18,7 @@
 namespace gui_program {
 namespace {
 
-constexpr int kSkipped = 77;
 constexpr int kDisplaySide = 1280;
-
-struct Session {
-  Tools tools;
-  fs::path temporary;
-  FixtureDevice device;
-  std::unique_ptr<XDisplay> display;
-};
-Session* gSession = nullptr;
-
-class SessionEnvironment : public testing::Environment {
- public:
-  explicit SessionEnvironment(Tools tools) { session_.tools = std::move(tools); }
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "lectaria-keys-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    session_.temporary = pattern;
-    ASSERT_TRUE(WriteDevice(session_.temporary / "device", session_.device));
-    std::string error;
-    session_.display = XDisplay::Start(session_.tools, kDisplaySide, kDisplaySide,
-                                       session_.temporary / "xvfb.log", error);
-    ASSERT_NE(session_.display, nullptr) << error;
-    gSession = &session_;
-  }
-  void TearDown() override {
-    gSession = nullptr;
-    session_.display.reset();
-    std::error_code ignored;
-    fs::remove_all(session_.temporary, ignored);
-  }
-
- private:
-  Session session_;
-};
 
 bool Contains(const std::string& text, const std::u16string& part) {
   return text.find(Utf8(part)) != std::string::npos;
@@ -146,7 +113,7 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
   // The view: a page down, a line, and back to the start.
   ASSERT_TRUE(program.Key("ctrl+Next"));
   ASSERT_TRUE(WaitChapter(second[1][0]));
-  const ScreenState shown = program.State();  // owns the records below
+  const ScreenState shown = program.State();
   const Record* view = shown.ControlOfClass("RichInk", kMainTitle);
   ASSERT_NE(view, nullptr);
   ASSERT_TRUE(program.TapRecord(view));
@@ -193,7 +160,7 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
 
   // The menu rows name their shortcuts beside the labels.
   ASSERT_TRUE(OpenMenu(program, "Edit"));
-  const ScreenState menu = program.State();  // owns the record below
+  const ScreenState menu = program.State();
   const Record* find = menu.Find("row", "text", "Find");
   ASSERT_NE(find, nullptr);
   EXPECT_EQ(find->Text("shortcut"), "Ctrl+F");
@@ -220,10 +187,11 @@ TEST_F(KeysTest, EachKeyDoesWhatATapOrAMenuCommandDoes) {
 // 90% of the desktop: a 480x640 screen on a 1280-line desktop at 1.
 TEST_F(KeysTest, WithoutScaleTheScreenFitsTheDesktop) {
   Start({"fitted-480x640", 480, 640, 0});
-  const Record* screen = program_->State().First("screen");
+  const ScreenState shown = program_->State();
+  const Record* screen = shown.First("screen");
   ASSERT_NE(screen, nullptr);
   EXPECT_EQ(screen->Int("scale"), 1);
-  const Record* main = program_->State().Window(kMainTitle);
+  const Record* main = shown.Window(kMainTitle);
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->PlaceOf()->w, 480);
   program_->Shot("picked-scale");
@@ -235,17 +203,9 @@ TEST_F(KeysTest, WithoutScaleTheScreenFitsTheDesktop) {
 int main(int argc, char** argv) {
   using namespace gui_program;
   testing::InitGoogleTest(&argc, argv);
-  Tools tools = Tools::Find();
-  if (const std::string missing = tools.Missing(); !missing.empty()) {
-    std::cout << "skipped: the GUI keys tests need " << missing << std::endl;
-    return kSkipped;
-  }
   if (!lct::test::FindOnPath("xprop")) {
     std::cout << "skipped: the GUI keys tests need xprop (x11-utils)" << std::endl;
     return kSkipped;
   }
-  fs::create_directories(ScreenshotFolder());
-  std::cout << "Screenshots: " << ScreenshotFolder().string() << std::endl;
-  testing::AddGlobalTestEnvironment(new SessionEnvironment(std::move(tools)));
-  return RUN_ALL_TESTS();
+  return RunInSession("the GUI keys tests", "lectaria-keys", kDisplaySide, kDisplaySide);
 }

@@ -11,55 +11,19 @@
 #include <signal.h>
 #include <stdlib.h>
 
-#include <iostream>
 #include <optional>
 
+#include "tests/gui/program/DisplaySession.h"
 #include "tests/gui/program/FixtureModules.h"
 #include "tests/gui/program/ProgramDriver.h"
 #include "tests/gui/program/Steps.h"
-#include "tests/support/TempDevice.h"
 
 namespace gui_program {
 namespace {
 
-constexpr int kSkipped = 77;
 constexpr int kDisplayWidth = 1600;
 constexpr int kDisplayHeight = 1600;
 constexpr Millis kSearchLimit{20000};
-
-// One X server and one device for every test of the run.
-struct Session {
-  Tools tools;
-  fs::path temporary;
-  FixtureDevice device;
-  std::unique_ptr<XDisplay> display;
-};
-Session* gSession = nullptr;
-
-class SessionEnvironment : public testing::Environment {
- public:
-  explicit SessionEnvironment(Tools tools) { session_.tools = std::move(tools); }
-  void SetUp() override {
-    temporary_.emplace("lectaria-gui");
-    session_.temporary = temporary_->path();
-    ASSERT_FALSE(session_.temporary.empty());
-    ASSERT_TRUE(WriteDevice(session_.temporary / "device", session_.device));
-    std::string error;
-    session_.display = XDisplay::Start(session_.tools, kDisplayWidth, kDisplayHeight,
-                                       session_.temporary / "xvfb.log", error);
-    ASSERT_NE(session_.display, nullptr) << error;
-    gSession = &session_;
-  }
-  void TearDown() override {
-    gSession = nullptr;
-    session_.display.reset();  // the server is stopped before its files go
-    temporary_.reset();
-  }
-
- private:
-  Session session_;
-  std::optional<lct::test::TempFolder> temporary_;
-};
 
 bool Contains(const std::string& text, const std::u16string& part) {
   return text.find(Utf8(part)) != std::string::npos;
@@ -395,14 +359,5 @@ INSTANTIATE_TEST_SUITE_P(Screens, ProgramTest,
 int main(int argc, char** argv) {
   using namespace gui_program;
   testing::InitGoogleTest(&argc, argv);
-  Tools tools = Tools::Find();
-  if (const std::string missing = tools.Missing(); !missing.empty()) {
-    std::cout << "skipped: the GUI program tests need " << missing
-              << " (scripts/deps.sh installs xvfb, xdotool and imagemagick)" << std::endl;
-    return kSkipped;
-  }
-  fs::create_directories(ScreenshotFolder());
-  std::cout << "Screenshots: " << ScreenshotFolder().string() << std::endl;
-  testing::AddGlobalTestEnvironment(new SessionEnvironment(std::move(tools)));
-  return RUN_ALL_TESTS();
+  return RunInSession("the GUI program tests", "lectaria-gui", kDisplayWidth, kDisplayHeight);
 }

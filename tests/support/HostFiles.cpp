@@ -1,4 +1,4 @@
-#include "tests/support/Files.h"
+#include "tests/support/HostFiles.h"
 
 #include <fstream>
 #include <iterator>
