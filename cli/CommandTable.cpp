@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <string>
 
 #include "cli/Command.h"
+#include "cli/Output.h"
 
 namespace lct::cli {
 
@@ -28,7 +28,7 @@ std::vector<std::unique_ptr<Command>> MakeCommands() {
 }
 
 int Fail(std::string_view message) {
-  std::fprintf(stderr, "lectaria-cli: %.*s\n", static_cast<int>(message.size()), message.data());
+  ReportError(message);
   return kExitFailure;
 }
 

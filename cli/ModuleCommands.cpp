@@ -167,7 +167,7 @@ class BooksCommand : public ModuleCommand {
     for (std::size_t i = 0; i < books.size(); ++i) {
       char16_t data[kTextUnits] = {};
       GetBookData(static_cast<int>(i), data);
-      PrintLine(Decimal(static_cast<long long>(i)) + u"\t" + books[i] + u"\t" + data);
+      PrintFields({Decimal(static_cast<long long>(i)), books[i], data});
     }
     return kExitSuccess;
   }

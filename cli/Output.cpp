@@ -1,5 +1,6 @@
 #include "cli/Output.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/StartFolder.h"
@@ -15,6 +16,64 @@ namespace lct::cli {
 namespace {
 
 using namespace plat;
+
+bool rawOutput = false;
+
+constexpr char16_t kLastC0 = 0x1F;
+constexpr char16_t kDelete = 0x7F;
+constexpr char16_t kFirstC1 = 0x80;
+constexpr char16_t kLastC1 = 0x9F;
+constexpr unsigned kNibbleBits = 4;
+constexpr unsigned kNibbleMask = 0xF;
+
+bool IsControl(char16_t c) { return c <= kLastC0 || c == kDelete || (c >= kFirstC1 && c <= kLastC1); }
+
+// What a text printed whole keeps of its controls.
+enum class Keep { None, LineLayout };
+
+void AppendEscape(std::u16string& out, char16_t c) {
+  constexpr char16_t kHex[] = u"0123456789abcdef";
+  switch (c) {
+    case u'\n': out += u"\\n"; return;
+    case u'\r': out += u"\\r"; return;
+    case u'\t': out += u"\\t"; return;
+    default: break;
+  }
+  // C1 controls are characters of their own, not bytes: \u0085, not \xc2\x85.
+  out += c < kFirstC1 ? u"\\x" : u"\\u00";
+  out += kHex[(c >> kNibbleBits) & kNibbleMask];
+  out += kHex[c & kNibbleMask];
+}
+
+// Appends the text with its controls escaped (as it is with --raw).
+void AppendEscaped(std::u16string& out, std::u16string_view text, Keep keep) {
+  if (rawOutput || std::none_of(text.begin(), text.end(), IsControl)) {
+    out += text;
+    return;
+  }
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    const bool layout =
+        c == u'\t' || c == u'\n' || (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
+    if (IsControl(c) && !(keep == Keep::LineLayout && layout)) {
+      AppendEscape(out, c);
+    } else {
+      out += c;
+    }
+  }
+}
+
+std::u16string EscapeControls(std::u16string_view text, Keep keep) {
+  std::u16string out;
+  out.reserve(text.size());
+  AppendEscaped(out, text, keep);
+  return out;
+}
+
+void Write(std::u16string_view text) {
+  const std::string bytes = ToUtf8(text);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+}
 
 WPARAM Index(int index) { return static_cast<WPARAM>(static_cast<INT_PTR>(index)); }
 
@@ -34,14 +93,34 @@ std::string Describe(StartFolderResult result) {
 
 }  // namespace
 
-void Print(std::u16string_view text) {
-  const std::string bytes = ToUtf8(text);
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+void SetRawOutput(bool raw) { rawOutput = raw; }
+
+std::u16string Escaped(std::u16string_view text) { return EscapeControls(text, Keep::None); }
+
+void Print(std::u16string_view text) { Write(EscapeControls(text, Keep::LineLayout)); }
+
+void PrintLine(std::u16string_view text) { PrintEscapedLine(Escaped(text)); }
+
+void PrintFields(std::initializer_list<std::u16string_view> fields) {
+  std::u16string line;
+  bool first = true;
+  for (const std::u16string_view field : fields) {
+    if (!first) line += u'\t';
+    AppendEscaped(line, field, Keep::None);
+    first = false;
+  }
+  PrintEscapedLine(line);
 }
 
-void PrintLine(std::u16string_view text) {
-  Print(text);
+void PrintEscapedLine(std::u16string_view escaped) {
+  Write(escaped);
   std::fputc('\n', stdout);
+}
+
+void ReportError(std::string_view message) {
+  const std::string text = "lectaria-cli: " +
+                           (rawOutput ? std::string(message) : ToUtf8(Escaped(FromUtf8(message)))) + "\n";
+  std::fwrite(text.data(), 1, text.size(), stderr);
 }
 
 void PrintLines(const std::vector<std::u16string>& lines) {
@@ -50,10 +129,10 @@ void PrintLines(const std::vector<std::u16string>& lines) {
   std::u16string all;
   all.reserve(units);
   for (const std::u16string& line : lines) {
-    all += line;
+    AppendEscaped(all, line, Keep::None);
     all += u'\n';
   }
-  Print(all);
+  Write(all);
 }
 
 std::vector<std::u16string> ListBoxItems(HWND list) {

@@ -162,7 +162,7 @@ class SearchCommand : public ModuleCommand {
 
  private:
   static void Note(const std::string& note) {
-    std::fprintf(stderr, "lectaria-cli: note: %s\n", note.c_str());
+    ReportError("note: " + note);
   }
 
   int Mode() const {
@@ -228,9 +228,7 @@ class SearchCommand : public ModuleCommand {
       const std::u16string text = lookup.ResultText(searched, line).value_or(u"");
       const std::vector<TextRange> marks =
           matcher ? matcher->Marks(text) : std::vector<TextRange>();
-      PrintLine(line + u"\t" + WithMarks(text, marks, [](std::u16string_view part) {
-                  return std::u16string(part);
-                }));
+      PrintEscapedLine(Escaped(line) + u"\t" + WithMarks(text, marks, Escaped));
     }
   }
 

@@ -37,10 +37,10 @@ class SourcesCommand : public Command {
     for (std::size_t i = 0; i < items.size(); ++i) {
       char16_t path[kTextUnits] = {};
       const bool hasPath = GetSourcePath(static_cast<int>(i), path);
-      PrintLine(Decimal(static_cast<long long>(i)) + u"\t" + items[i] + u"\t" +
-                (hasPath ? HostPathOf(path) : std::u16string()));
+      PrintFields({Decimal(static_cast<long long>(i)), items[i],
+                   hasPath ? HostPathOf(path) : std::u16string()});
     }
-    PrintLine(u"count\t" + Decimal(count));
+    PrintFields({u"count", Decimal(count)});
     return kExitSuccess;
   }
 

@@ -94,7 +94,7 @@ class VersesCommand : public ModuleCommand {
 
     for (const BookVerse& verse : *verses) {
       if (verse.verse == 0 || !InReference(*reference, verse)) continue;
-      PrintLine(name + u" " + Place(verse.chapter, verse.verse) + u"\t" + lookup.Text(verse));
+      PrintFields({name + u" " + Place(verse.chapter, verse.verse), lookup.Text(verse)});
     }
     return kExitSuccess;
   }

@@ -7,6 +7,7 @@
 #include "library/ModuleHeader.h"
 #include "library/Limits.h"
 #include "reading/check/BookEntries.h"
+#include "reading/check/ControlCheck.h"
 #include "reading/check/FileBytes.h"
 #include "reading/check/ModuleKeys.h"
 
@@ -77,6 +78,7 @@ bool CheckCatalogue(const std::u16string& folder, Findings& findings, CatalogueF
     return false;
   }
   CheckNameCase(folder, kCatalogueFileName, kCatalogueLabel, 0, findings);
+  CheckFolderNameControls(folder, findings);
   CheckFileBytes(*bytes, kCatalogueLabel, FileRules{kCatalogueLineLimit, false}, findings);
 
   HeaderWalk header(IsCommentaryPath(folder.c_str()));
@@ -88,6 +90,7 @@ bool CheckCatalogue(const std::u16string& folder, Findings& findings, CatalogueF
     loader.Take(entry, entry.number);
     keys.Take(entry, entry.number);
     search.Take(entry, entry.number);
+    CheckValueControls(entry, findings);
     return CatalogueStep::Continue;
   });
   if (!walked) return true;

@@ -29,6 +29,7 @@ const char* CheckKindName(CheckKind kind) {
     case CheckKind::ModuleNotListed: return "module-not-listed";
     case CheckKind::ChapterCount: return "chapter-count";
     case CheckKind::PathNameSemicolon: return "pathname-semicolon";
+    case CheckKind::ControlCharacter: return "control-character";
   }
   return "unknown";
 }

@@ -31,6 +31,7 @@ enum class CheckKind {
   ModuleNotListed,      // name or group never decided: not in the source list
   ChapterCount,         // ChapterQty against the chapter markers found
   PathNameSemicolon,    // a ";" in PathName breaks the book's list data
+  ControlCharacter,     // in a catalogue value or the folder's name: forges what is printed
 };
 
 // A short stable name of the kind ("entry-not-listed"), for scripts and tests.

@@ -13,6 +13,7 @@
 
 #include "tools/import/CodePageChoice.h"
 #include "tools/import/ModuleWriter.h"
+#include "tools/import/PlainText.h"
 #include "tools/import/SwordEntries.h"
 #include "tools/import/SwordManager.h"
 
@@ -147,8 +148,8 @@ Result<ConvertReport> ConvertSwordModule(std::string_view moduleName,
   if (system == nullptr) return R::Fail(std::string(moduleName) + ": unknown versification");
 
   std::string name = options.name;
-  if (name.empty()) name = module->getDescription() != nullptr ? module->getDescription() : "";
-  if (name.empty()) name = module->getName();
+  if (IsBlank(name)) name = module->getDescription() != nullptr ? module->getDescription() : "";
+  if (IsBlank(name)) name = module->getName();
   ModuleWriter writer(staged.value->Path(), name, moduleOptions, *encoder.value);
   EntryReader reader(*manager, *module, options.module.strong);
   ConvertReport report;

@@ -92,8 +92,8 @@ Result<ConvertReport> ConvertUsfmFolder(const std::filesystem::path& folder,
   if (!staged) return R::Fail(staged.error);
 
   std::string name = options.name;
-  if (name.empty()) name = std::filesystem::absolute(folder).lexically_normal().filename().string();
-  if (name.empty()) name = "USFM";
+  if (IsBlank(name)) name = std::filesystem::absolute(folder).lexically_normal().filename().string();
+  if (IsBlank(name)) name = "USFM";
   ModuleWriter writer(staged.value->Path(), name, moduleOptions, *encoder.value);
   ConvertReport report;
   report.codePage = choice;
