@@ -47,7 +47,6 @@ WordMatcher::WordMatcher(std::string_view foldedText, const std::vector<bool>& r
     : text_(foldedText), mode_(mode), options_(options) {
   if (options_.yoAsYe) FoldYo(text_.data(), text_.size());
   const std::string_view text = text_;
-  bool anyLost = false;
   for (std::size_t start = 0; start < text.size();) {
     if (text[start] == kTokenSeparator) {
       ++start;
@@ -56,7 +55,7 @@ WordMatcher::WordMatcher(std::string_view foldedText, const std::vector<bool>& r
     std::size_t end = text.find(kTokenSeparator, start);
     if (end == std::string_view::npos) end = text.size();
     if (AnyReplaced(replaced, start, end)) {
-      anyLost = true;
+      lostWords_ = true;
     } else {
       words_.push_back(text.substr(start, end - start));
     }
@@ -65,7 +64,7 @@ WordMatcher::WordMatcher(std::string_view foldedText, const std::vector<bool>& r
   switch (mode_) {
     case SearchAllWords:
     case SearchExactPhrase:
-      nothing_ = anyLost;
+      nothing_ = lostWords_;
       break;
     case SearchAnyWord:
       nothing_ = words_.empty();

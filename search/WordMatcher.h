@@ -26,6 +26,8 @@ class WordMatcher final : public LineMatcher {
 
   // Whether no line can match (a word the code page could not hold).
   bool MatchesNothing() const { return nothing_; }
+  // Whether a word of the text held a character the code page lacks.
+  bool LostWords() const { return lostWords_; }
 
  private:
   bool Occurs(std::string_view line, std::string_view part) const;
@@ -35,6 +37,7 @@ class WordMatcher final : public LineMatcher {
   int mode_;
   MatchOptions options_;
   bool nothing_ = false;
+  bool lostWords_ = false;
 };
 
 // The matcher of a search for the text of SearchEntry, converted and folded

@@ -90,9 +90,10 @@ std::string RandomHex() {
   if (::getrandom(bytes, sizeof bytes, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof bytes)) {
     timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
-    std::uint64_t seed = static_cast<std::uint64_t>(now.tv_sec) * 1000000007u +
-                         static_cast<std::uint64_t>(now.tv_nsec);
-    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(seed >>= 5);
+    constexpr std::uint64_t kNanosecondsPerSecond = 1000000000u;
+    std::uint64_t stamp = static_cast<std::uint64_t>(now.tv_sec) * kNanosecondsPerSecond +
+                          static_cast<std::uint64_t>(now.tv_nsec);
+    for (std::uint8_t& b : bytes) b = static_cast<std::uint8_t>(stamp >>= 5);
   }
   constexpr char kDigits[] = "0123456789abcdef";
   std::string hex;

@@ -1,6 +1,5 @@
 #include "shell/search/StartSearch.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +12,8 @@
 #include "resources/ResourceIds.h"
 #include "search/SearchModule.h"
 #include "search/SearchText.h"
-#include "search/WordMatcher.h"
 #include "search/TextFold.h"
+#include "search/WordMatcher.h"
 #include "shell/AppWindows.h"
 #include "shell/Progress.h"
 #include "shell/library/ListOperations.h"
@@ -64,6 +63,7 @@ void StartSearch(plat::HWND mainWindow) {
   std::string& text = converted->bytes;
   const TextFold& fold = TextFold::ForCodePage(codePage);
   fold.Fold(text.data());
+  text.resize(std::char_traits<char>::length(text.c_str()));  // a UTF-8 fold may shorten it
 
   const int source = static_cast<int>(plat::SendMessageW(app.SourceList, plat::CB_GETCURSEL, 0, 0));
   if (source < 0) return;
@@ -84,9 +84,8 @@ void StartSearch(plat::HWND mainWindow) {
   const bool byteRules = fold.kind() == TextFold::Kind::Cp1251;
   const MatchOptions options = byteRules ? GetMatchOptions() : MatchOptions{};
   auto matcher = std::make_unique<WordMatcher>(text, converted->replaced, mode, options);
-  const bool lost = std::find(converted->replaced.begin(), converted->replaced.end(), true) !=
-                    converted->replaced.end();
-  const LineMatcher* lineMatcher = options != MatchOptions{} || lost ? matcher.get() : nullptr;
+  const LineMatcher* lineMatcher =
+      options != MatchOptions{} || matcher->LostWords() ? matcher.get() : nullptr;
   OpenProgress(progressRange);
   plat::SendMessageW(app.SearchList, plat::LB_RESETCONTENT, 0, 0);
   SearchWindowSink sink;
