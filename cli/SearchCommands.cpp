@@ -223,7 +223,8 @@ class SearchCommand : public ModuleCommand {
     const ColorWhen when =
         color_.empty() ? ColorWhen::Never : ParseColorWhen(color_).value_or(ColorWhen::Never);
     std::unique_ptr<WordMatcher> matcher;
-    if (ColorWanted(when)) matcher = MakeWordMatcher(FromUtf8(text_), Mode(), options_);
+    if (ColorWanted(when))
+      matcher = MakeWordMatcher(FromUtf8(text_), Mode(), options_, info.CodePage);
     for (const std::u16string& line : results) {
       const std::u16string text = lookup.ResultText(searched, line).value_or(u"");
       const std::vector<TextRange> marks =

@@ -1,6 +1,7 @@
 #include "search/SearchText.h"
 
 #include "platform/core/CodePage.h"
+#include "search/TextFold.h"
 
 namespace lct {
 
@@ -35,6 +36,16 @@ std::optional<SearchText> ConvertSearchText(std::u16string_view entry, plat::UIN
     return result;
   for (std::size_t i = 0; i < result.bytes.size(); ++i) result.replaced[i] = first[i] != second[i];
   return result;
+}
+
+std::optional<SearchText> FoldedSearchText(std::u16string_view entry, plat::UINT codePage) {
+  std::optional<SearchText> text = ConvertSearchText(entry, codePage);
+  if (!text) return std::nullopt;
+  std::string& bytes = text->bytes;
+  bytes.resize(TextFold::ForCodePage(codePage).Copy(bytes.data(), bytes.data(), bytes.size()));
+  // Only UTF-8 shortens, and it loses no character: no byte is marked.
+  text->replaced.resize(bytes.size());
+  return text;
 }
 
 }  // namespace lct

@@ -20,11 +20,15 @@ struct SearchText {
   std::vector<bool> replaced;  // one per byte: the conversion's "?" for a lost character
 };
 
-// The conversion of the search (the module's code page, CP_ACP by default, flags 0, no default character, into
-// kSearchTextBytes); none when it fails. A lost character becomes "?", which
-// would match question marks, so each one is noted: it is the byte that
-// differs between two conversions with different default characters.
+// The conversion of the search (the module's code page, CP_ACP by default, flags 0, no default
+// character, into kSearchTextBytes); none when it fails. A lost character becomes "?", which would
+// match question marks, so each one is noted: it is the byte that differs between two conversions
+// with different default characters.
 std::optional<SearchText> ConvertSearchText(std::u16string_view entry,
                                             plat::UINT codePage = plat::CP_ACP);
+
+// The same text folded by the fold of `codePage` (TextFold.h), as the search
+// of a module in that code page takes it; a UTF-8 fold may shorten it.
+std::optional<SearchText> FoldedSearchText(std::u16string_view entry, plat::UINT codePage);
 
 }  // namespace lct

@@ -4,10 +4,8 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/Utf8.h"
-#include "search/FoldCase.h"
 #include "search/SearchMode.h"
 #include "search/SearchText.h"
-#include "search/WordRules.h"
 
 namespace lct {
 
@@ -22,10 +20,10 @@ bool AnyReplaced(const std::vector<bool>& replaced, std::size_t begin, std::size
   return false;
 }
 
-// The shown text in the ANSI code page, one byte per UTF-16 unit so that
-// the places found are places in the text; empty when the code page does
-// not give one byte per unit.
-std::string BytesOf(std::u16string_view text) {
+// The shown text in the code page, one byte per UTF-16 unit so that the
+// places found are places in the text; empty when the code page does not
+// give one byte per unit.
+std::string SingleBytesOf(std::u16string_view text, plat::UINT codePage) {
   if (text.empty()) return {};
   std::u16string units(text);
   // A pair would become one byte; each of its halves becomes one here.
@@ -34,7 +32,7 @@ std::string BytesOf(std::u16string_view text) {
   }
   std::string bytes(units.size(), '\0');
   const int written =
-      plat::WideCharToMultiByte(plat::CP_ACP, 0, units.data(), static_cast<int>(units.size()),
+      plat::WideCharToMultiByte(codePage, 0, units.data(), static_cast<int>(units.size()),
                                 bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
   if (written != static_cast<int>(units.size())) return {};
   return bytes;
@@ -43,9 +41,14 @@ std::string BytesOf(std::u16string_view text) {
 }  // namespace
 
 WordMatcher::WordMatcher(std::string_view foldedText, const std::vector<bool>& replaced, int mode,
-                         MatchOptions options)
-    : text_(foldedText), mode_(mode), options_(options) {
-  if (options_.yoAsYe) FoldYo(text_.data(), text_.size());
+                         MatchOptions options, plat::UINT codePage)
+    : text_(foldedText),
+      mode_(mode),
+      options_(options),
+      codePage_(codePage),
+      fold_(TextFold::ForCodePage(codePage)),
+      rules_(WordRules::ForCodePage(codePage)) {
+  if (options_.yoAsYe) rules_.FoldYo(text_.data(), text_.size());
   const std::string_view text = text_;
   for (std::size_t start = 0; start < text.size();) {
     if (text[start] == kTokenSeparator) {
@@ -78,12 +81,12 @@ WordMatcher::WordMatcher(std::string_view foldedText, const std::vector<bool>& r
 bool WordMatcher::Occurs(std::string_view line, std::string_view part) const {
   // The empty phrase matches no characters, so no boundary applies to it.
   if (part.empty()) return true;
-  return FindPart(line, part, 0, options_.wholeWords) != std::string_view::npos;
+  return rules_.FindPart(line, part, 0, options_.wholeWords) != std::string_view::npos;
 }
 
 bool WordMatcher::Matches(std::span<char> foldedLine) const {
   if (nothing_) return false;
-  if (options_.yoAsYe) FoldYo(foldedLine.data(), foldedLine.size());
+  if (options_.yoAsYe) rules_.FoldYo(foldedLine.data(), foldedLine.size());
   const std::string_view line(foldedLine.data(), foldedLine.size());
   switch (mode_) {
     case SearchExactPhrase:
@@ -100,18 +103,46 @@ bool WordMatcher::Matches(std::span<char> foldedLine) const {
   }
 }
 
+WordMatcher::ShownBytes WordMatcher::Shown(std::u16string_view text) const {
+  ShownBytes shown;
+  if (fold_.kind() != TextFold::Kind::Utf8) {
+    // CP_ACP for a module that names no code page, as its text was read.
+    shown.bytes = SingleBytesOf(text, codePage_);
+    fold_.Copy(shown.bytes.data(), shown.bytes.data(), shown.bytes.size());
+  } else {
+    // Each character folded on its own, so each byte knows its unit.
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t units =
+          plat::IsHighSurrogate(text[i]) && i + 1 < text.size() && plat::IsLowSurrogate(text[i + 1])
+              ? 2
+              : 1;
+      // A lone surrogate becomes U+FFFD.
+      std::string character = plat::Utf16ToUtf8Lossy(text.substr(i, units));
+      character.resize(fold_.Copy(character.data(), character.data(), character.size()));
+      shown.bytes += character;
+      shown.units.insert(shown.units.end(), character.size(), i);
+      i += units;
+    }
+    shown.units.push_back(text.size());
+  }
+  if (options_.yoAsYe) rules_.FoldYo(shown.bytes.data(), shown.bytes.size());
+  return shown;
+}
+
 std::vector<TextRange> WordMatcher::Marks(std::u16string_view text) const {
   std::vector<TextRange> marks;
   if (nothing_) return marks;
-  std::string bytes = BytesOf(text);
-  FoldCaseSpan(bytes.data(), bytes.size());
-  if (options_.yoAsYe) FoldYo(bytes.data(), bytes.size());
+  const ShownBytes shown = Shown(text);
+  const auto unit = [&](std::size_t byte) {
+    return shown.units.empty() ? byte : shown.units[byte];
+  };
   const std::vector<std::string_view> phrase = {text_};
   for (const std::string_view part : mode_ == SearchExactPhrase ? phrase : words_) {
     if (part.empty()) continue;
-    for (std::size_t at = FindPart(bytes, part, 0, options_.wholeWords);
-         at != std::string_view::npos; at = FindPart(bytes, part, at + 1, options_.wholeWords)) {
-      marks.push_back({at, at + part.size()});
+    for (std::size_t at = rules_.FindPart(shown.bytes, part, 0, options_.wholeWords);
+         at != std::string_view::npos;
+         at = rules_.FindPart(shown.bytes, part, at + 1, options_.wholeWords)) {
+      marks.push_back({unit(at), unit(at + part.size())});
     }
   }
   std::sort(marks.begin(), marks.end(),
@@ -127,11 +158,11 @@ std::vector<TextRange> WordMatcher::Marks(std::u16string_view text) const {
   return joined;
 }
 
-std::unique_ptr<WordMatcher> MakeWordMatcher(std::u16string_view entry, int mode, MatchOptions options) {
-  std::optional<SearchText> text = ConvertSearchText(entry);
+std::unique_ptr<WordMatcher> MakeWordMatcher(std::u16string_view entry, int mode,
+                                             MatchOptions options, plat::UINT codePage) {
+  const std::optional<SearchText> text = FoldedSearchText(entry, codePage);
   if (!text) return nullptr;
-  FoldCaseSpan(text->bytes.data(), text->bytes.size());
-  return std::make_unique<WordMatcher>(text->bytes, text->replaced, mode, options);
+  return std::make_unique<WordMatcher>(text->bytes, text->replaced, mode, options, codePage);
 }
 
 }  // namespace lct

@@ -1,5 +1,5 @@
-// The line matcher over the code page 1251 byte fold, with the whole-word
-// rule and "ё as е".
+// The line matcher over a code page's fold, with the whole-word rule and
+// "ё as е" of that code page (WordRules.h).
 #pragma once
 
 #include <memory>
@@ -7,19 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/CodePage.h"
 #include "search/LineMatcher.h"
+#include "search/TextFold.h"
+#include "search/WordRules.h"
 
 namespace lct {
 
 class WordMatcher final : public LineMatcher {
  public:
-  // `foldedText` is the search text as the search holds it (converted and
-  // case-folded); `replaced` marks, byte by byte, what the conversion put
-  // for a character the code page lacks (empty: none). A word holding such
-  // a byte can match nothing: all words and the exact phrase then find no
-  // line, any word leaves that word out.
+  // `foldedText` is the search text as the search of a module in
+  // `codePage` holds it (converted and case-folded); `replaced` marks, byte by byte, what the
+  // conversion put for a character the code page lacks (empty: none). A word holding such a byte
+  // can match nothing: all words and the exact phrase then find no line, any word leaves that word
+  // out.
   WordMatcher(std::string_view foldedText, const std::vector<bool>& replaced, int mode,
-              MatchOptions options);
+              MatchOptions options, plat::UINT codePage = plat::CP_ACP);
 
   bool Matches(std::span<char> foldedLine) const override;
   std::vector<TextRange> Marks(std::u16string_view text) const override;
@@ -31,17 +34,30 @@ class WordMatcher final : public LineMatcher {
 
  private:
   bool Occurs(std::string_view line, std::string_view part) const;
+  // The shown text in the module's bytes, folded, with the place in the
+  // text of each byte's character (empty: one unit per byte).
+  struct ShownBytes {
+    std::string bytes;
+    std::vector<std::size_t> units;
+  };
+  ShownBytes Shown(std::u16string_view text) const;
 
   std::string text_;
   std::vector<std::string_view> words_;  // into text_, the ones that can match
   int mode_;
   MatchOptions options_;
+  plat::UINT codePage_;
+  const TextFold& fold_;
+  const WordRules& rules_;
   bool nothing_ = false;
   bool lostWords_ = false;
 };
 
-// The matcher of a search for the text of SearchEntry, converted and folded
-// as the search converts and folds it; none when the conversion fails.
-std::unique_ptr<WordMatcher> MakeWordMatcher(std::u16string_view entry, int mode, MatchOptions options);
+// The matcher of a search for the text of SearchEntry in a module of
+// `codePage`, converted and folded as that search converts and folds it;
+// none when the conversion fails.
+std::unique_ptr<WordMatcher> MakeWordMatcher(std::u16string_view entry, int mode,
+                                             MatchOptions options,
+                                             plat::UINT codePage = plat::CP_ACP);
 
 }  // namespace lct

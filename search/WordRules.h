@@ -1,10 +1,12 @@
-// The two search options over the code page 1251 byte fold: "whole words
-// only" (a match begins and ends at a word boundary) and "ё as е".
+// The two search options over a code page's bytes: "whole words only" (a
+// match begins and ends at a word boundary) and "ё as е".
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
+
+#include "platform/core/Types.h"
 
 namespace lct {
 
@@ -30,26 +32,48 @@ inline bool IsWordByte(char byte) {
   return kWordByteTable[static_cast<unsigned char>(byte)];
 }
 
-// Whether the `length` bytes at `at` in `text` begin and end at word
-// boundaries: the byte before and the byte after are boundary bytes, or the
-// text's ends.
-inline bool AtWordBoundaries(std::string_view text, std::size_t at, std::size_t length) {
-  const bool startsWord = at == 0 || !IsWordByte(text[at - 1]);
-  const std::size_t end = at + length;
-  return startsWord && (end >= text.size() || !IsWordByte(text[end]));
-}
+// The rules of one code page, over the texts as its fold leaves them:
+// - code page 1251, and every module that names no code page: the table
+//   above, and ё/Ё as the bytes 0xB8/0xA8;
+// - another single-byte code page: its bytes of letters, digits and
+//   combining marks are word bytes, and its ё and Ё, where it has them,
+//   become its е;
+// - UTF-8: a word character is a letter, digit or combining mark, read
+//   whole from the bytes around the place; ё and Ё become е, two bytes for
+//   two. Invalid bytes are boundaries.
+class WordRules {
+ public:
+  // CP_ACP (0), 1251 and a code page the fold does not know give the 1251
+  // rules, as TextFold does.
+  static const WordRules& ForCodePage(plat::UINT codePage);
 
-// Where `part` first occurs in `text` from `from` on (npos for nowhere),
-// as a whole word when `wholeWords` is set: an occurrence inside a longer
-// word is passed over for the next one.
-std::size_t FindPart(std::string_view text, std::string_view part, std::size_t from,
-                     bool wholeWords);
+  // Whether the `length` bytes at `at` in `text` begin and end at word
+  // boundaries: the character before and the one after are no word
+  // characters, or the text ends there.
+  bool AtWordBoundaries(std::string_view text, std::size_t at, std::size_t length) const;
 
-// ё and Ё become е, in place: applied after the case fold to the search text
-// and to every line, so either spelling finds both.
-inline constexpr char kSmallYo = '\xB8';
-inline constexpr char kCapitalYo = '\xA8';
-inline constexpr char kSmallYe = '\xE5';
-void FoldYo(char* text, std::size_t length);
+  // Where `part` first occurs in `text` from `from` on (npos for nowhere),
+  // as a whole word when `wholeWords` is set: an occurrence inside a longer
+  // word is passed over for the next one.
+  std::size_t FindPart(std::string_view text, std::string_view part, std::size_t from,
+                       bool wholeWords) const;
+
+  // ё and Ё become е, in place: applied after the case fold to the search
+  // text and to every line, so either spelling finds both.
+  void FoldYo(char* text, std::size_t length) const;
+
+ private:
+  enum class Kind { SingleByte, Utf8 };
+  explicit WordRules(Kind kind) : kind_(kind) {}
+  static WordRules Cp1251();
+  static WordRules SingleByte(plat::UINT codePage);
+
+  bool WordEndsBefore(std::string_view text, std::size_t at) const;
+  bool WordStartsAt(std::string_view text, std::size_t at) const;
+
+  Kind kind_;
+  std::array<bool, 256> wordBytes_{};    // SingleByte
+  std::array<unsigned char, 256> yo_{};  // SingleByte: each byte as "ё as е" leaves it
+};
 
 }  // namespace lct

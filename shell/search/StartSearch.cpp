@@ -12,7 +12,6 @@
 #include "resources/ResourceIds.h"
 #include "search/SearchModule.h"
 #include "search/SearchText.h"
-#include "search/TextFold.h"
 #include "search/WordMatcher.h"
 #include "shell/AppWindows.h"
 #include "shell/Progress.h"
@@ -58,12 +57,9 @@ void StartSearch(plat::HWND mainWindow) {
   char16_t entry[kTextUnits] = {};
   plat::GetWindowTextW(plat::GetDlgItem(mainWindow, IDC_SEARCHENTRY), entry,
                        static_cast<int>(kTextUnits));
-  std::optional<SearchText> converted = ConvertSearchText(entry, codePage);
+  const std::optional<SearchText> converted = FoldedSearchText(entry, codePage);
   if (!converted) return;
-  std::string& text = converted->bytes;
-  const TextFold& fold = TextFold::ForCodePage(codePage);
-  fold.Fold(text.data());
-  text.resize(std::char_traits<char>::length(text.c_str()));  // a UTF-8 fold may shorten it
+  const std::string& text = converted->bytes;
 
   const int source = static_cast<int>(plat::SendMessageW(app.SourceList, plat::CB_GETCURSEL, 0, 0));
   if (source < 0) return;
@@ -78,12 +74,9 @@ void StartSearch(plat::HWND mainWindow) {
 
   const int mode = GetSearchMode();
   // The options, and words the code page could not hold, take the words'
-  // matcher; without them the lines are tested as they always were. Its
-  // word and ё rules and its marks know the code page 1251 bytes only, so
-  // other code pages keep just its rule for lost words.
-  const bool byteRules = fold.kind() == TextFold::Kind::Cp1251;
-  const MatchOptions options = byteRules ? GetMatchOptions() : MatchOptions{};
-  auto matcher = std::make_unique<WordMatcher>(text, converted->replaced, mode, options);
+  // matcher; without them the lines are tested as they always were.
+  const MatchOptions options = GetMatchOptions();
+  auto matcher = std::make_unique<WordMatcher>(text, converted->replaced, mode, options, codePage);
   const LineMatcher* lineMatcher =
       options != MatchOptions{} || matcher->LostWords() ? matcher.get() : nullptr;
   OpenProgress(progressRange);
@@ -91,7 +84,7 @@ void StartSearch(plat::HWND mainWindow) {
   SearchWindowSink sink;
   SearchModule(folder, text.c_str(), mode, range, sink, lineMatcher, codePage);
   CloseProgress();
-  if (byteRules) RememberSearch(std::move(matcher));
+  RememberSearch(std::move(matcher));
 
   // Also after a cancel: the search is over either way.
   plat::EnableWindow(app.SearchButton, plat::TRUE);

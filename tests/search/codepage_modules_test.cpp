@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/TextMarks.h"
 #include "tests/search/SearchFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/HostFiles.h"
@@ -41,6 +42,27 @@ class CodePageModulesTest : public SearchTest {
   static bool ViewHas(std::string_view utf8) {
     return ViewText().find(U16(utf8)) != std::u16string::npos;
   }
+
+  // Sets "Whole words only" and "ё as е" by tapping them where they differ.
+  static void SetOptions(bool wholeWords, bool yoAsYe) {
+    const lct::AppWindows& a = lct::App();
+    for (const auto& [button, wanted] :
+         {std::pair{a.OptionWholeWords, wholeWords}, std::pair{a.OptionYoAsYe, yoAsYe}}) {
+      const bool checked = plat::SendMessageW(button, plat::BM_GETCHECK, 0, 0) ==
+                           static_cast<plat::LRESULT>(plat::BST_CHECKED);
+      if (checked != wanted) TapOption(button);
+    }
+    RunQueue();
+  }
+
+  // The texts the view marks.
+  static std::vector<std::u16string> Marked() {
+    const auto& view = *plat::GetModel<plat::TextViewModel>(lct::App().View);
+    std::vector<std::u16string> texts;
+    for (const plat::TextMarks::Run& run : view.marks.runs)
+      texts.push_back(view.text.substr(run.begin, run.end - run.begin));
+    return texts;
+  }
 };
 
 // Code page 1252 bytes of "Reina Valera" with "Génesis" and "Éxodo", their
@@ -74,6 +96,16 @@ TEST_F(CodePageModulesTest, A1252ModuleAndOneWithoutReadAndSearchWithTheirOwnLet
   ChooseMode(lct::SearchExactPhrase);
   Search("él dijo");
   EXPECT_EQ(Results(), Lines({"Génesis 1:2"}));
+  // Whole words by the code page's own letters: "am" stands inside "amó".
+  ChooseMode(lct::SearchAllWords);
+  SetOptions(true, false);
+  Search("am");
+  EXPECT_TRUE(Results().empty());
+  Search("amó");
+  ASSERT_EQ(Results(), Lines({"Génesis 1:1", "Éxodo 2:1"}));
+  Jump(1);
+  EXPECT_EQ(Marked(), Lines({"amÓ"}));
+  SetOptions(false, false);
 
   ASSERT_TRUE(Open("Синодальный"));
   EXPECT_EQ(Items(lct::App().BookList), Lines({"Бытие"}));
@@ -105,6 +137,8 @@ constexpr std::string_view kUsfm =
 struct Query {
   int mode;
   const char* text;
+  bool wholeWords = false;
+  bool yoAsYe = false;
 };
 
 constexpr Query kQueries[] = {
@@ -115,6 +149,10 @@ constexpr Query kQueries[] = {
     {lct::SearchExactPhrase, "небо и"},  {lct::SearchExactPhrase, "the LIGHT was"},
     {lct::SearchExactPhrase, "свет. и"}, {lct::SearchExactPhrase, "ёж и ёлка"},
     {lct::SearchExactPhrase, "h4"},      {lct::SearchExactPhrase, ""},
+    {lct::SearchAllWords, "свет", true},  {lct::SearchAllWords, "ЗЕМЛ", true},
+    {lct::SearchAnyWord, "light небо", true}, {lct::SearchExactPhrase, "и тьма", true},
+    {lct::SearchAllWords, "елка еж", false, true}, {lct::SearchAnyWord, "ЕЖ", true, true},
+    {lct::SearchExactPhrase, "еж и елка", false, true},
 };
 
 class SameTextTwoCodePages : public CodePageModulesTest {
@@ -136,7 +174,7 @@ class SameTextTwoCodePages : public CodePageModulesTest {
   }
 
   // What the user sees of the module: its books, each chapter's view, the
-  // result lines of every query.
+  // result lines of every query and what the jump to its last result marks.
   std::vector<std::u16string> Seen(std::string_view name) {
     std::vector<std::u16string> seen;
     EXPECT_TRUE(Open(name));
@@ -148,10 +186,17 @@ class SameTextTwoCodePages : public CodePageModulesTest {
     }
     for (const Query& query : kQueries) {
       ChooseMode(query.mode);
+      SetOptions(query.wholeWords, query.yoAsYe);
       Search(query.text);
       seen.push_back(u"-- " + U16(query.text));
-      for (const std::u16string& line : Results()) seen.push_back(line);
+      const std::vector<std::u16string> results = Results();
+      seen.insert(seen.end(), results.begin(), results.end());
+      if (results.empty()) continue;
+      Jump(results.size() - 1);
+      seen.push_back(u"marked:");
+      for (const std::u16string& marked : Marked()) seen.push_back(marked);
     }
+    SetOptions(false, false);
     return seen;
   }
 
@@ -166,7 +211,7 @@ TEST_F(SameTextTwoCodePages, GiveTheSameViewsAndResults) {
   ASSERT_GE(utf8.size(), 3u);
   EXPECT_EQ(utf8[0], u"Бытие");
   EXPECT_NE(utf8[2].find(u"ёж и ЁЛКА"), std::u16string::npos);
-  for (const char* hit : {"Бытие 1:3", "Бытие 2:2", "Бытие 2:0", "Бытие 2:1"}) {
+  for (const char* hit : {"Бытие 1:3", "Бытие 2:2", "Бытие 2:0", "Бытие 2:1", "ЁЛКА", "ёж"}) {
     EXPECT_NE(std::find(utf8.begin(), utf8.end(), U16(hit)), utf8.end()) << hit;
   }
   // The jump from a result of the UTF-8 module.
