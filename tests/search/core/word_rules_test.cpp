@@ -10,8 +10,8 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/Utf8.h"
 #include "search/FoldCase.h"
-#include "search/TextFold.h"
 #include "search/MatchLine.h"
+#include "search/TextFold.h"
 #include "search/WordMatcher.h"
 #include "search/WordRules.h"
 #include "tests/support/Cp1251.h"
@@ -186,9 +186,9 @@ std::string InCodePage(std::string_view utf8, plat::UINT codePage) {
   if (codePage == plat::CP_UTF8) return std::string(utf8);
   const std::u16string wide = plat::Utf8ToUtf16Lossy(utf8);
   std::string bytes(wide.size() * 2 + 1, '\0');
-  const int written = plat::WideCharToMultiByte(codePage, 0, wide.data(),
-                                                static_cast<int>(wide.size()), bytes.data(),
-                                                static_cast<int>(bytes.size()), nullptr, nullptr);
+  const int written =
+      plat::WideCharToMultiByte(codePage, 0, wide.data(), static_cast<int>(wide.size()),
+                                bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
   bytes.resize(static_cast<std::size_t>(written > 0 ? written : 0));
   return bytes;
 }
@@ -232,8 +232,8 @@ const CodePageCase kCodePageCases[] = {
     {"Utf8AnyWordOneWhole", kUtf8, "светильник бог", "свет бог", SearchAnyWord, kWhole, true},
     {"Utf8InvalidBytesAreBoundaries", kUtf8, "\xFF\xD0\xB1\xD0\xBE\xD0\xB3\x80", "бог",
      SearchAllWords, kWhole, true, true},
-    {"Utf8CutCharacterIsABoundary", kUtf8, "\xD0\xB1\xD0\xBE\xD0\xB3\xD0", "бог",
-     SearchAllWords, kWhole, true, true},
+    {"Utf8CutCharacterIsABoundary", kUtf8, "\xD0\xB1\xD0\xBE\xD0\xB3\xD0", "бог", SearchAllWords,
+     kWhole, true, true},
     {"Utf8YoInLineYeInText", kUtf8, "ещё", "еще", SearchAllWords, kYo, true},
     {"Utf8YeInLineYoInText", kUtf8, "еще", "ещё", SearchAllWords, kYo, true},
     {"Utf8CapitalYoInLine", kUtf8, "ЁЛКА", "елка", SearchAllWords, kYo, true},
@@ -256,7 +256,8 @@ TEST_P(CodePageRuleTable, Matches) {
   const CodePageCase& c = GetParam();
   const WordMatcher matcher(Folded(InCodePage(c.text, c.codePage), c.codePage), {}, c.mode,
                             c.options, c.codePage);
-  std::string line = Folded(c.raw ? std::string(c.line) : InCodePage(c.line, c.codePage), c.codePage);
+  std::string line =
+      Folded(c.raw ? std::string(c.line) : InCodePage(c.line, c.codePage), c.codePage);
   EXPECT_EQ(matcher.Matches(line), c.match);
 }
 
@@ -274,13 +275,28 @@ struct CodePageMarkCase {
 };
 
 const CodePageMarkCase kCodePageMarkCases[] = {
-    {"Utf8PlacesAreUnits", kUtf8, u"Свет и СВЕТильник", "свет", SearchAllWords, kOff,
+    {"Utf8PlacesAreUnits",
+     kUtf8,
+     u"Свет и СВЕТильник",
+     "свет",
+     SearchAllWords,
+     kOff,
      {{0, 4}, {7, 11}}},
     {"Utf8WholeWords", kUtf8, u"Свет и светильник", "свет", SearchAllWords, kWhole, {{0, 4}}},
-    {"Utf8AfterAPairOfSurrogates", kUtf8, u"\U0001D504 слово", "слово", SearchAllWords, kOff,
+    {"Utf8AfterAPairOfSurrogates",
+     kUtf8,
+     u"\U0001D504 слово",
+     "слово",
+     SearchAllWords,
+     kOff,
      {{3, 8}}},
     {"Utf8AfterALoneSurrogate", kUtf8, u"\xD800 слово", "слово", SearchAllWords, kOff, {{2, 7}}},
-    {"Utf8AfterAFoldThatShortens", kUtf8, u"İSTANBUL, istanbul", "istanbul", SearchAllWords, kOff,
+    {"Utf8AfterAFoldThatShortens",
+     kUtf8,
+     u"İSTANBUL, istanbul",
+     "istanbul",
+     SearchAllWords,
+     kOff,
      {{0, 8}, {10, 18}}},
     {"Utf8YoMarked", kUtf8, u"ещё и ЕЩЕ", "еще", SearchAnyWord, kYo, {{0, 3}, {6, 9}}},
     {"Utf8Phrase", kUtf8, u"amó al mundo", "AMÓ AL", SearchExactPhrase, kOff, {{0, 6}}},
