@@ -1,6 +1,7 @@
 #include "cli/ModuleBooks.h"
 
 #include "library/CatalogueWalk.h"
+#include "library/ModuleCodePage.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Strings.h"
 
@@ -14,15 +15,18 @@ struct Entry {
   std::string shortName;
   long chapterQty = 0;
 
-  CatalogueBook Book() const { return {{FromAnsi(fullName), FromAnsi(shortName)}, FromAnsi(pathName)}; }
+  CatalogueBook Book(plat::UINT codePage) const {
+    return {{FromModuleText(fullName, codePage), FromModuleText(shortName, codePage)},
+            FromModuleText(pathName, codePage)};
+  }
 };
 
 }  // namespace
 
-std::u16string FromAnsi(const std::string& text) {
+std::u16string FromModuleText(const std::string& text, plat::UINT codePage) {
   if (text.empty()) return {};
   std::u16string wide(text.size() + 1, u'\0');
-  const int written = plat::MultiByteToWideChar(plat::CP_ACP, 0, text.c_str(), -1, wide.data(),
+  const int written = plat::MultiByteToWideChar(codePage, 0, text.c_str(), -1, wide.data(),
                                                 static_cast<int>(wide.size()));
   wide.resize(written > 0 ? static_cast<std::size_t>(written - 1) : 0);
   return wide;
@@ -30,6 +34,7 @@ std::u16string FromAnsi(const std::string& text) {
 
 ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder) {
   ModuleBooks books;
+  const plat::UINT codePage = ReadModuleCodePage(moduleFolder.c_str());
   Entry listed;
   Entry searched;
   WalkCatalogue(moduleFolder.c_str(), [&](const CatalogueLine& line) {
@@ -44,11 +49,11 @@ ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder) {
     }
     if (!listed.pathName.empty() && !listed.fullName.empty() && !listed.shortName.empty() &&
         listed.chapterQty > 0) {
-      books.listed.push_back(listed.Book());
+      books.listed.push_back(listed.Book(codePage));
       listed = Entry{};
     }
     if (!searched.pathName.empty() && !searched.fullName.empty()) {
-      books.searched.push_back(searched.Book());
+      books.searched.push_back(searched.Book(codePage));
       searched = Entry{};
     }
     return CatalogueStep::Continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CodePage.h"
 #include "search/Reference.h"
 
 namespace lct::cli {
@@ -22,11 +23,12 @@ struct ModuleBooks {
   std::vector<CatalogueBook> searched;
 };
 
-// A module's 8-bit text in UTF-16, converted with CP_ACP; empty when it
-// cannot be.
-std::u16string FromAnsi(const std::string& text);
+// A module's 8-bit text in UTF-16, converted with its code page (CP_ACP
+// for one that names none); empty when it cannot be.
+std::u16string FromModuleText(const std::string& text, plat::UINT codePage);
 
-// Empty lists for a catalogue that cannot be read.
+// The names in the module's own code page; empty lists for a catalogue that
+// cannot be read.
 ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder);
 
 }  // namespace lct::cli

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "library/Limits.h"
-#include "platform/core/Strings.h"
 #include "library/PathJoin.h"
+#include "platform/core/Strings.h"
 #include "reading/BookFile.h"
 
 namespace lct::cli {
@@ -53,7 +53,8 @@ const std::vector<BookVerse>* VerseLookup::Verses(const std::u16string& pathName
 }
 
 std::u16string VerseLookup::Text(const BookVerse& verse) const {
-  return FromAnsi(VerseLineText(verse, settings_.verseSign, settings_.strong));
+  return FromModuleText(VerseLineText(verse, settings_.verseSign, settings_.strong),
+                        settings_.codePage);
 }
 
 std::optional<std::u16string> VerseLookup::ResultText(const std::vector<CatalogueBook>& searched,

@@ -18,7 +18,8 @@ struct VerseSettings {
   std::string chapterSign;
   std::string verseSign;
   bool chapterZero = false;
-  bool strong = false;  // the module's StrongNumbers: hide them as the view does
+  bool strong = false;                 // the module's StrongNumbers: hide them as the view does
+  plat::UINT codePage = plat::CP_ACP;  // the module's own
 };
 
 class VerseLookup {

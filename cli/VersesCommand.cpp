@@ -47,7 +47,7 @@ class VersesCommand : public ModuleCommand {
     if (!OpenModule(session)) return kExitFailure;
     const ModuleInfo& info = CurrentModuleInfo();
     VerseLookup lookup(folder_, {info.ChapterSign, info.VerseSign, info.ChapterZero,
-                                 info.StrongNumbers && !strong_});
+                                 info.StrongNumbers && !strong_, info.CodePage});
     const std::vector<CatalogueBook> catalogue = ReadModuleBooks(folder_).listed;
     for (const std::string& text : references_) {
       const int status = PrintReference(session, lookup, catalogue, text);

@@ -1,5 +1,6 @@
-// lectaria-cli search with the two options, with characters the code page
-// cannot hold, and in a module of more books than a range can name.
+// lectaria-cli search with the two options (also in a UTF-8 module), with
+// characters the code page cannot hold, and in a module of more books than a
+// range can name.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +41,26 @@ TEST_F(SearchOptionsTest, WholeWordsAndYoAsYe) {
   EXPECT_EQ(Search({"--yo-as-ye", "ЕЩЁ"}).out, "Книга 1:2\nКнига 1:3\n");
   EXPECT_EQ(Search({"--yo-as-ye", "--whole-words", "--mode", "exact", "ещё свет"}).out,
             "Книга 1:2\n");
+}
+
+// A module in UTF-8: the options by its own letters, the verse texts,
+// their colours and the book names of verses and --range in its code page.
+TEST_F(SearchOptionsTest, TheOptionsAndTextsOfAUtf8Module) {
+  WriteFile("Bible/lectcat.ini",
+            "CodePage = 65001\r\nBibleName = Small\r\nBible = Y\r\nChapterSign = <h4>\r\n"
+            "VerseSign = <p>\r\nPathName = 01.htm\r\nFullName = Книга\r\nShortName = Кн\r\n"
+            "ChapterQty = 1\r\n");
+  WriteFile("Bible/01.htm",
+            "<h4>1</h4>\r\n<p>1 Dios amó al mundo; rassvet рассвет.\r\n<p>2 ЕЩЁ свет—Ёж.\r\n");
+  EXPECT_EQ(Search({"--count", "am"}).out, "1\n");
+  EXPECT_EQ(Search({"--whole-words", "--count", "am"}).out, "0\n");
+  EXPECT_EQ(Search({"--whole-words", "--text", "--color=always", "AMÓ", "--range", "Кн-Кн"}).out,
+            "Книга 1:1\tDios \x1b[01;31m\x1b[Kamó\x1b[m\x1b[K al mundo; rassvet рассвет.\n");
+  EXPECT_EQ(Search({"--whole-words", "свет"}).out, "Книга 1:2\n");
+  EXPECT_EQ(Search({"еще"}).out, "");
+  EXPECT_EQ(Search({"--yo-as-ye", "--text", "--color=always", "--mode", "any", "еще еж"}).out,
+            "Книга 1:2\t\x1b[01;31m\x1b[KЕЩЁ\x1b[m\x1b[K свет—\x1b[01;31m\x1b[KЁж\x1b[m\x1b[K.\n");
+  EXPECT_EQ(Run({"verses", Lib("Bible"), "Кн 1:2"}).out, "Книга 1:2\tЕЩЁ свет—Ёж.\n");
 }
 
 // A character the code page cannot hold is not a question mark.
