@@ -42,6 +42,15 @@ TEST(ImportSpanish, TheLanguageChoosesCodePage1252AndTheAccentsStay) {
   EXPECT_TRUE(VerseLine(module.books[42], 3, 16)
                   .starts_with("<p>16 Porque de tal manera am\xF3 Dios al mundo"));
   EXPECT_NE(VerseLine(module.books[42], 3, 16).find("unig\xE9nito"), std::string::npos);
+  // The later numbers of its Strong lists are no text either.
+  EXPECT_EQ(VerseLine(module.books[42], 1, 16),
+            "<p>16 Porque de su plenitud tomamos todos, y gracia por gracia.");
+  for (const auto& book : module.books) {
+    for (int chapter = 1; chapter <= book.chapterQty; ++chapter) {
+      for (const std::string& line : ChapterLines(book, chapter))
+        ASSERT_EQ(line.find('\x8B'), std::string::npos) << book.fullName << " " << line;
+    }
+  }
 }
 
 TEST(ImportSpanish, InTheDeviceCodePageItIsRefused) {

@@ -44,6 +44,31 @@ INSTANTIATE_TEST_SUITE_P(
                       NoteCase{"a<note>unclosed", "a<note>unclosed"},
                       NoteCase{"no notes", "no notes"}));
 
+struct LemmaCase {
+  const char* raw;
+  const char* mended;
+};
+
+class ImportSwordLemmas : public ::testing::TestWithParam<LemmaCase> {};
+
+TEST_P(ImportSwordLemmas, EveryStrongNumberGetsItsPrefix) {
+  EXPECT_EQ(PrefixStrongLemmas(GetParam().raw), GetParam().mended);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImportSwordLemmas,
+    ::testing::Values(
+        LemmaCase{"<w lemma=\"strong:G2249 G3956\">todos</w>",
+                  "<w lemma=\"strong:G2249 strong:G3956\">todos</w>"},
+        LemmaCase{"<w lemma=\"strong:G1 strong:G2\">a</w> <w lemma=\"strong:H3 H4 H5\">b</w>",
+                  "<w lemma=\"strong:G1 strong:G2\">a</w> <w lemma=\"strong:H3 strong:H4 "
+                  "strong:H5\">b</w>"},
+        LemmaCase{"<w lemma=\"lemma.TR:logos G3056\">x</w>", "<w lemma=\"lemma.TR:logos G3056\">x</w>"},
+        LemmaCase{"<w lemma=\"G3056 strong:G1\">x</w>", "<w lemma=\"strong:G3056 strong:G1\">x</w>"},
+        LemmaCase{"<w lemma=\"strong:G1\">unclosed", "<w lemma=\"strong:G1\">unclosed"},
+        LemmaCase{"<w lemma=\"strong:G1 G2", "<w lemma=\"strong:G1 G2"},
+        LemmaCase{"no lemmas", "no lemmas"}));
+
 // King James Version from the Debian package sword-text-kjv.
 class ImportKjv : public ::testing::Test {
  protected:

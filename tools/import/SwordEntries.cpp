@@ -18,6 +18,8 @@ constexpr std::string_view kNoteClose = "</note>";
 constexpr std::string_view kTitleTag = "<title";
 constexpr std::string_view kTitleClose = "</title>";
 constexpr std::string_view kPreverse = "x-preverse";
+constexpr std::string_view kLemmaOpen = "lemma=\"";
+constexpr std::string_view kStrongPrefix = "strong:";
 
 bool IsWordByte(char c) {
   auto b = static_cast<unsigned char>(c);
@@ -50,7 +52,7 @@ Entry EntryReader::Verse(sword::VerseKey& key) {
   std::string text = module_.renderText().c_str();
   std::vector<std::string> raws;
   if (titled) raws = PreverseHeadings();
-  std::string spaced = SpaceAfterJoiningNotes(raw);
+  std::string spaced = PrefixStrongLemmas(SpaceAfterJoiningNotes(raw));
   bool mended = spaced != raw;
   // Rendered as a buffer, the mended entry keeps its headings in the text;
   // they are cut out again below.
@@ -75,7 +77,7 @@ std::vector<TextLine> EntryReader::Introduction(sword::VerseKey& key, LineKind t
   module_.setKey(key);
   if (!module_.hasEntry(&key)) return lines;
   module_.setProcessEntryAttributes(false);
-  std::string raw = module_.getRawEntry();
+  std::string raw = PrefixStrongLemmas(module_.getRawEntry());
   std::string rest;
   std::size_t from = 0;
   std::size_t open;
@@ -157,6 +159,33 @@ std::string SpaceAfterJoiningNotes(std::string_view raw) {
     if (back > 0 && ahead < raw.size() && IsWordByte(raw[back - 1]) && IsWordByte(raw[ahead])) {
       out.push_back(' ');
     }
+  }
+  out.append(raw.substr(from));
+  return out;
+}
+
+std::string PrefixStrongLemmas(std::string_view raw) {
+  std::string out;
+  std::size_t from = 0;
+  std::size_t open;
+  while ((open = raw.find(kLemmaOpen, from)) != std::string_view::npos) {
+    const std::size_t valueStart = open + kLemmaOpen.size();
+    const std::size_t valueEnd = raw.find('"', valueStart);
+    if (valueEnd == std::string_view::npos) break;
+    out.append(raw.substr(from, valueStart - from));
+    const std::string_view value = raw.substr(valueStart, valueEnd - valueStart);
+    const bool strong = value.find(kStrongPrefix) != std::string_view::npos;
+    for (std::size_t at = 0; at < value.size();) {
+      std::size_t end = value.find(' ', at);
+      if (end == std::string_view::npos) end = value.size();
+      const std::string_view item = value.substr(at, end - at);
+      // An item with a prefix of its own ("lemma.TR:...") keeps it.
+      if (strong && !item.empty() && item.find(':') == std::string_view::npos) out += kStrongPrefix;
+      out.append(item);
+      if (end < value.size()) out.push_back(' ');
+      at = end + 1;
+    }
+    from = valueEnd;
   }
   out.append(raw.substr(from));
   return out;

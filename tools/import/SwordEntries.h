@@ -55,4 +55,10 @@ class EntryReader {
 // with a space put after each such note.
 std::string SpaceAfterJoiningNotes(std::string_view rawEntry);
 
+// SWORD's Strong filter, turned off, removes only the numbers that carry the
+// "strong:" prefix, so the later numbers of a list that names it once
+// (lemma="strong:G2249 G3956") stay in the text as "<G3956>". Returns the
+// entry with the prefix put on every number of such a list.
+std::string PrefixStrongLemmas(std::string_view rawEntry);
+
 }  // namespace lct::importer
