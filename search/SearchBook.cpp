@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "reading/TextLine.h"
 #include "search/BookVerses.h"
 #include "search/ByteSearch.h"
+#include "search/CandidateLines.h"
 #include "search/FoldedLine.h"
 
 namespace lct {
@@ -95,17 +97,25 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   MarkerLines chapterLines(chapterMarker, end);
   MarkerLines verseLines(verseMarker, end);
   const bool cp1251 = fold.kind() == TextFold::Kind::Cp1251;
+  // Without a matcher, the lines of a UTF-8 text that cannot match are
+  // neither folded nor matched.
+  std::optional<CandidateLines> candidates;
+  if (matcher == nullptr) candidates.emplace(tokens, mode, fold, rest, end);
   while (rest != end) {
     TextLineSpan found{};
     std::size_t folded = 0;
+    bool mayMatch = true;
     if (cp1251) {
       found = FoldNextLine(line, sizeof line, rest, end);
       folded = found.line.size();
     } else {
-      // Another fold may shorten the line (UTF-8).
       found = FindTextLine(sizeof line, rest, end);
-      folded = fold.Copy(line, found.line.data(), found.line.size());
-      line[folded] = '\0';
+      mayMatch = !candidates || candidates->MayMatch(found.line, rest);
+      if (mayMatch) {
+        // Another fold may shorten the line (UTF-8).
+        folded = fold.Copy(line, found.line.data(), found.line.size());
+        line[folded] = '\0';
+      }
     }
     const char* const position = rest;
     rest = found.next;
@@ -124,8 +134,10 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
         ++verse;
         sink.Place(chapter, verse);
       }
-      const bool hit = matcher != nullptr ? matcher->Matches(std::span(line, folded))
-                                          : MatchFoldedLine(std::string_view(line, folded), tokens, mode);
+      const bool hit =
+          mayMatch &&
+          (matcher != nullptr ? matcher->Matches(std::span(line, folded))
+                              : MatchFoldedLine(std::string_view(line, folded), tokens, mode));
       if (hit) sink.Hit(bookName, chapter, verse);
     }
     if (sink.Cancelled()) break;
