@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 
+#include "search/ByteBlocks.h"
 #include "search/SearchMode.h"
 
 namespace lct {
@@ -13,17 +14,32 @@ namespace {
 using blocks::Block;
 constexpr std::size_t kPlaces = blocks::kBlockBytes;
 
-// The places of a block from `at` where the anchor's byte takes one of its
-// values, one bit each, lowest first.
-template <typename Anchor>
-unsigned AnchorBits(const char* at, const Anchor& anchor) {
-  const Block block = blocks::Load(at + anchor.offset);
-  Block found = reinterpret_cast<Block>(block == anchor.values[0]);
-  for (std::size_t i = 1; i < anchor.count; ++i) {
-    found |= reinterpret_cast<Block>(block == anchor.values[i]);
+// An anchor's values in blocks, the unused ones a copy of the first, for a
+// test of sixteen places without branches.
+class AnchorProbe {
+ public:
+  template <typename Anchor>
+  explicit AnchorProbe(const Anchor& anchor) : offset_(anchor.offset) {
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+      values_[i] = blocks::Splat(anchor.bytes[i < anchor.count ? i : 0]);
+    }
   }
-  return blocks::Bits(found);
-}
+
+  // The places of a block from `at` where the anchor's byte takes one of
+  // its values, one bit each, lowest first.
+  Block Places(const char* at) const {
+    const Block block = blocks::Load(at + offset_);
+    Block found = reinterpret_cast<Block>(block == values_[0]);
+    for (std::size_t i = 1; i < values_.size(); ++i) {
+      found |= reinterpret_cast<Block>(block == values_[i]);
+    }
+    return found;
+  }
+
+ private:
+  std::size_t offset_;
+  std::array<Block, CandidateLines::kMaxAnchorValues> values_{};
+};
 
 template <typename Anchor>
 bool AnchorAt(const char* at, const Anchor& anchor) {
@@ -50,8 +66,7 @@ CandidateLines::Anchor CandidateLines::CharacterAnchor(std::string_view characte
     const auto known = anchor.bytes.begin() + static_cast<std::ptrdiff_t>(anchor.count);
     if (std::find(anchor.bytes.begin(), known, value) != known) continue;
     if (anchor.count == kMaxAnchorValues) return {};
-    anchor.bytes[anchor.count] = value;
-    anchor.values[anchor.count++] = blocks::Splat(value);
+    anchor.bytes[anchor.count++] = value;
   }
   return anchor;
 }
@@ -87,35 +102,43 @@ CandidateLines::CandidateLines(const SearchTokens& tokens, int mode, const TextF
                                const char* text, const char* end)
     : fold_(fold), end_(end) {
   if (fold.kind() != TextFold::Kind::Utf8 || !tokens.present()) return;
+  // A window of all the text one place shows is a match there.
+  auto add = [&](Window& window, std::string_view searched) {
+    window.matches = window.folded.size() == searched.size();
+    windows_.push_back(window);
+  };
   Window window;
   switch (mode) {
     case SearchExactPhrase:
-      if (!LongestWindow(tokens.text(), fold, window)) return;
-      windows_.push_back(window);
+      if (LongestWindow(tokens.text(), fold, window)) add(window, tokens.text());
       break;
-    case SearchAllWords:
+    case SearchAllWords: {
       // The longest window of all is likely the rarest.
+      std::size_t longest = 0;
       for (std::size_t i = 0; i < tokens.count(); ++i) {
         Window candidate;
         if (LongestWindow(tokens.token(i), fold, candidate) &&
-            candidate.folded.size() > window.folded.size())
+            candidate.folded.size() > window.folded.size()) {
           window = candidate;
+          longest = i;
+        }
       }
-      if (window.folded.empty()) return;
-      windows_.push_back(window);
+      if (window.folded.empty()) break;
+      add(window, tokens.count() == 1 ? tokens.token(longest) : std::string_view());
       break;
+    }
     case SearchAnyWord:
-      // A token without a window may match any line.
       for (std::size_t i = 0; i < tokens.count(); ++i) {
+        // A token without a window may match any line.
         if (!LongestWindow(tokens.token(i), fold, window)) {
           windows_.clear();
-          return;
+          break;
         }
-        windows_.push_back(window);
+        add(window, tokens.token(i));
       }
       break;
     default:
-      return;
+      break;
   }
   std::size_t longest = 0;
   for (Window& each : windows_) {
@@ -125,15 +148,18 @@ CandidateLines::CandidateLines(const SearchTokens& tokens, int mode, const TextF
   scratch_.resize(longest);
 }
 
-bool CandidateLines::MayMatch(std::string_view line, const char* position) {
-  if (windows_.empty() || line.data() != position) return true;
+CandidateLines::Verdict CandidateLines::Test(std::string_view line, const char* position) {
+  if (windows_.empty() || line.data() != position) return Verdict::May;
+  Verdict verdict = Verdict::Cannot;
   for (Window& window : windows_) {
     if (window.next < position) window.next = NextPlace(window, position);
     // No place left is end_, which no line holds.
-    if (static_cast<std::size_t>(window.next - position) + window.folded.size() <= line.size())
-      return true;
+    if (static_cast<std::size_t>(window.next - position) + window.folded.size() > line.size())
+      continue;
+    if (window.matches) return Verdict::Does;
+    verdict = Verdict::May;
   }
-  return false;
+  return verdict;
 }
 
 // Whether the bytes at `at` fold to the window: most places whose anchors
@@ -151,10 +177,12 @@ const char* CandidateLines::NextPlace(const Window& window, const char* from) {
   const auto rest = static_cast<std::size_t>(end_ - from);
   if (rest < length) return end_;
   const std::size_t places = rest - length + 1;
+  const AnchorProbe first(window.first);
+  const AnchorProbe last(window.last);
   std::size_t i = 0;
   for (; i + kPlaces <= places; i += kPlaces) {
     const char* at = from + i;
-    for (unsigned bits = AnchorBits(at, window.first) & AnchorBits(at, window.last); bits != 0;
+    for (unsigned bits = blocks::Bits(first.Places(at) & last.Places(at)); bits != 0;
          bits &= bits - 1) {
       const char* place = at + std::countr_zero(bits);
       if (Folds(window, place)) return place;

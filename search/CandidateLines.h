@@ -16,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-#include "search/ByteBlocks.h"
 #include "search/MatchLine.h"
 #include "search/TextFold.h"
 
@@ -24,6 +23,10 @@ namespace lct {
 
 class CandidateLines {
  public:
+  // The most values an anchor byte may take (σ, Σ and ς); a character
+  // with more is left out of the windows.
+  static constexpr std::size_t kMaxAnchorValues = 3;
+
   // The windows that every matching line holds one of in `mode` (of the
   // longest token for all words, of each token for any word, of the whole
   // text for the phrase), in the book text from `text` to `end`. A text
@@ -33,20 +36,24 @@ class CandidateLines {
 
   bool filters() const { return !windows_.empty(); }
 
-  // Whether the next line may match: `line` is the line FindTextLine found
-  // at `position`, inside the text there, or the empty line's LF, which
-  // stands apart (and may match). Lines are asked for in order.
-  bool MayMatch(std::string_view line, const char* position);
+  // What the unfolded bytes tell of a line's match.
+  enum class Verdict {
+    Cannot,  // no fold of them holds a window
+    May,     // to be folded and matched
+    Does,    // they fold to a window of all a match needs
+  };
+  // The verdict on the next line: `line` is the line FindTextLine found at
+  // `position`, inside the text there, or the empty line's LF, which stands
+  // apart (and may match). Lines are asked for in order.
+  Verdict Test(std::string_view line, const char* position);
 
  private:
   // A byte of the window's first or last character that tells it apart
   // (the ASCII byte, or the last continuation byte, whose lead tells little)
   // and the values it takes over all that character folds from.
-  static constexpr std::size_t kMaxAnchorValues = 4;
   struct Anchor {
     std::size_t offset = 0;  // from the window's start
     std::size_t count = 0;
-    std::array<blocks::Block, kMaxAnchorValues> values{};
     std::array<unsigned char, kMaxAnchorValues> bytes{};
   };
   struct Window {
@@ -54,6 +61,7 @@ class CandidateLines {
     Anchor first;
     Anchor last;
     const char* next = nullptr;  // its next place, or end_ for none
+    bool matches = false;        // a line that holds it matches
   };
 
   static Anchor CharacterAnchor(std::string_view character, const TextFold& fold);

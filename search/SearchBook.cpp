@@ -104,14 +104,15 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   while (rest != end) {
     TextLineSpan found{};
     std::size_t folded = 0;
-    bool mayMatch = true;
+    using Verdict = CandidateLines::Verdict;
+    Verdict verdict = Verdict::May;
     if (cp1251) {
       found = FoldNextLine(line, sizeof line, rest, end);
       folded = found.line.size();
     } else {
       found = FindTextLine(sizeof line, rest, end);
-      mayMatch = !candidates || candidates->MayMatch(found.line, rest);
-      if (mayMatch) {
+      if (candidates) verdict = candidates->Test(found.line, rest);
+      if (verdict == Verdict::May) {
         // Another fold may shorten the line (UTF-8).
         folded = fold.Copy(line, found.line.data(), found.line.size());
         line[folded] = '\0';
@@ -134,10 +135,11 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
         ++verse;
         sink.Place(chapter, verse);
       }
-      const bool hit =
-          mayMatch &&
-          (matcher != nullptr ? matcher->Matches(std::span(line, folded))
-                              : MatchFoldedLine(std::string_view(line, folded), tokens, mode));
+      bool hit = verdict == Verdict::Does;
+      if (verdict == Verdict::May) {
+        hit = matcher != nullptr ? matcher->Matches(std::span(line, folded))
+                                 : MatchFoldedLine(std::string_view(line, folded), tokens, mode);
+      }
       if (hit) sink.Hit(bookName, chapter, verse);
     }
     if (sink.Cancelled()) break;

@@ -1,5 +1,6 @@
 #include "search/TextFold.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -172,6 +173,33 @@ std::size_t Utf8CharacterBytes(std::string_view text) {
   return bytes;
 }
 
+// The table read backwards: each folded value (as in Utf8Table) beside
+// each ASCII byte or two-byte character (lead in the high half) that
+// folds to it, in the order of the folded values.
+struct Utf8Unfold {
+  std::uint16_t folded;
+  std::uint16_t source;
+  bool operator<(const Utf8Unfold& other) const { return folded < other.folded; }
+};
+
+const std::vector<Utf8Unfold>& Utf8Unfolds() {
+  static const std::vector<Utf8Unfold> unfolds = [] {
+    const Utf8Table& table = Utf8Folds();
+    std::vector<Utf8Unfold> all;
+    for (std::size_t b = 0; b < kFirstNonAscii; ++b) {
+      all.push_back({table.ascii[b], static_cast<std::uint16_t>(b)});
+    }
+    for (std::size_t entry = 0; entry < table.pairs.size(); ++entry) {
+      const auto lead = static_cast<std::uint16_t>(kFirstLead + entry / kContinuations);
+      const auto continuation = static_cast<std::uint16_t>(kContinuation | entry % kContinuations);
+      all.push_back({table.pairs[entry], static_cast<std::uint16_t>(lead << 8 | continuation)});
+    }
+    std::stable_sort(all.begin(), all.end());
+    return all;
+  }();
+  return unfolds;
+}
+
 // The ASCII bytes and two-byte characters whose fold is `character`, and
 // the character itself when the fold copies it as it is (it has no entry).
 std::vector<std::string> Utf8Preimages(std::string_view character) {
@@ -182,19 +210,18 @@ std::vector<std::string> Utf8Preimages(std::string_view character) {
       character.size() == 1 || (character.size() == 2 && lead >= kFirstLead && lead <= kLastLead);
   if (!hasEntry) found.emplace_back(character);
   if (character.size() > 2) return found;  // no entry folds to three bytes or more
-  const std::uint16_t target =
-      character.size() == 1
-          ? lead
-          : static_cast<std::uint16_t>(lead << 8 | static_cast<unsigned char>(character[1]));
-  const Utf8Table& table = Utf8Folds();
-  for (std::size_t b = 0; b < kFirstNonAscii; ++b) {
-    if (table.ascii[b] == target) found.emplace_back(1, static_cast<char>(b));
-  }
-  for (std::size_t entry = 0; entry < table.pairs.size(); ++entry) {
-    if (table.pairs[entry] != target) continue;
-    const char pair[] = {static_cast<char>(kFirstLead + entry / kContinuations),
-                         static_cast<char>(kContinuation | entry % kContinuations)};
-    found.emplace_back(pair, sizeof pair);
+  const auto folded = static_cast<std::uint16_t>(
+      character.size() == 1 ? lead : lead << 8 | static_cast<unsigned char>(character[1]));
+  const Utf8Unfold target{folded, 0};
+  const auto [first, last] = std::equal_range(Utf8Unfolds().begin(), Utf8Unfolds().end(), target);
+  for (auto each = first; each != last; ++each) {
+    if (each->source < kFirstNonAscii) {
+      found.emplace_back(1, static_cast<char>(each->source));
+    } else {
+      const char pair[] = {static_cast<char>(each->source >> 8),
+                           static_cast<char>(each->source & 0xFF)};
+      found.emplace_back(pair, sizeof pair);
+    }
   }
   return found;
 }

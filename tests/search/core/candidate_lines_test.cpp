@@ -222,29 +222,33 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1:1", "1:4"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
-// Some of the book's lines are told apart without a fold, else the filter
-// does no good; a text without a window leaves every line to the match.
-TEST(CandidateLines, RulesOutLinesThatCannotMatch) {
+// Lines are told apart without a fold ("-" cannot match, "~" may, "+"
+// does), else the filter does no good; a text without a window leaves
+// every line to the match.
+TEST(CandidateLines, TellLinesFromTheirUnfoldedBytes) {
   const std::string text = "бог\nБОГ\nмир\nsigma\n";
-  auto candidates = [&](const char* search, int mode, const lct::TextFold& fold) {
+  auto verdicts = [&](const char* search, int mode, const lct::TextFold& fold) {
     const std::string folded = Folded(search);
     const lct::SearchTokens tokens(folded.c_str());
     lct::CandidateLines lines(tokens, mode, fold, text.data(), text.data() + text.size());
-    std::string found;
+    std::string found = lines.filters() ? "filters " : "all ";
     for (const char* at = text.data(); at != text.data() + text.size();) {
       const lct::TextLineSpan line = lct::FindTextLine(kLineBytes, at, text.data() + text.size());
-      found += lines.MayMatch(line.line, at) ? '1' : '0';
+      constexpr char kVerdicts[] = {'-', '~', '+'};
+      found += kVerdicts[static_cast<int>(lines.Test(line.line, at))];
       at = line.next;
     }
-    return std::string(lines.filters() ? "filters " : "all ") + found;
+    return found;
   };
   const lct::TextFold& utf8 = Utf8Fold();
-  EXPECT_EQ(candidates("Бог", lct::SearchAllWords, utf8), "filters 1100");
-  EXPECT_EQ(candidates("мир бог", lct::SearchAnyWord, utf8), "filters 1110");
-  EXPECT_EQ(candidates("SIG", lct::SearchExactPhrase, utf8), "filters 0001");
-  EXPECT_EQ(candidates("i бог", lct::SearchAnyWord, utf8), "all 1111");
-  EXPECT_EQ(candidates("", lct::SearchExactPhrase, utf8), "all 1111");
-  EXPECT_EQ(candidates("бог", lct::SearchAllWords, lct::TextFold::ForCodePage(1251)), "all 1111");
+  EXPECT_EQ(verdicts("Бог", lct::SearchAllWords, utf8), "filters ++--");
+  EXPECT_EQ(verdicts("бог МИР", lct::SearchAllWords, utf8), "filters ~~--");
+  EXPECT_EQ(verdicts("мир бог", lct::SearchAnyWord, utf8), "filters +++-");
+  EXPECT_EQ(verdicts("БОГ", lct::SearchExactPhrase, utf8), "filters ++--");
+  EXPECT_EQ(verdicts("SIG", lct::SearchExactPhrase, utf8), "filters ---~");
+  EXPECT_EQ(verdicts("i бог", lct::SearchAnyWord, utf8), "all ~~~~");
+  EXPECT_EQ(verdicts("", lct::SearchExactPhrase, utf8), "all ~~~~");
+  EXPECT_EQ(verdicts("бог", lct::SearchAllWords, lct::TextFold::ForCodePage(1251)), "all ~~~~");
 }
 
 // A built text of a few hundred lines in the letters the fold treats apart
