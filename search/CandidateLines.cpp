@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "search/ByteBlocks.h"
@@ -14,60 +15,56 @@ namespace {
 using blocks::Block;
 constexpr std::size_t kPlaces = blocks::kBlockBytes;
 
-// An anchor's values in blocks, the unused ones a copy of the first, for a
-// test of sixteen places without branches.
+// An anchor in blocks, for a test of sixteen places at once.
 class AnchorProbe {
  public:
   template <typename Anchor>
-  explicit AnchorProbe(const Anchor& anchor) : offset_(anchor.offset) {
-    for (std::size_t i = 0; i < values_.size(); ++i) {
-      values_[i] = blocks::Splat(anchor.bytes[i < anchor.count ? i : 0]);
-    }
-  }
+  explicit AnchorProbe(const Anchor& anchor)
+      : offset_(anchor.offset),
+        mask_(blocks::Splat(anchor.mask)),
+        value_(blocks::Splat(anchor.value)) {}
 
-  // The places of a block from `at` where the anchor's byte takes one of
-  // its values, one bit each, lowest first.
+  // The places of a block from `at` where the anchor's byte may stand.
   Block Places(const char* at) const {
-    const Block block = blocks::Load(at + offset_);
-    Block found = reinterpret_cast<Block>(block == values_[0]);
-    for (std::size_t i = 1; i < values_.size(); ++i) {
-      found |= reinterpret_cast<Block>(block == values_[i]);
-    }
-    return found;
+    return reinterpret_cast<Block>((blocks::Load(at + offset_) | mask_) == value_);
   }
 
  private:
   std::size_t offset_;
-  std::array<Block, CandidateLines::kMaxAnchorValues> values_{};
+  Block mask_;
+  Block value_;
 };
 
 template <typename Anchor>
 bool AnchorAt(const char* at, const Anchor& anchor) {
-  const auto byte = static_cast<unsigned char>(at[anchor.offset]);
-  for (std::size_t i = 0; i < anchor.count; ++i) {
-    if (anchor.bytes[i] == byte) return true;
-  }
-  return false;
+  return (static_cast<unsigned char>(at[anchor.offset]) | anchor.mask) == anchor.value;
 }
 
 }  // namespace
 
-// The anchor of a character of `bytes` bytes: its last byte over all it
-// folds from; none (count 0) when one of those has another length, or the
-// byte takes too many values.
+// The anchor of a character: its last byte over all it folds from; none
+// (count 0) when one of those has another length, or the byte takes too
+// many values. The values are told by the bits where they agree, which
+// holds a few more (Σ A3, ς 82 and σ 83 give A2 too).
 CandidateLines::Anchor CandidateLines::CharacterAnchor(std::string_view character,
                                                        const TextFold& fold) {
-  Anchor anchor;
-  anchor.offset = character.size() - 1;
-  const std::vector<std::string> preimages = fold.Preimages(character);
-  for (const std::string& preimage : preimages) {
+  std::array<unsigned char, kMaxAnchorValues> values{};
+  std::size_t count = 0;
+  for (const std::string& preimage : fold.Preimages(character)) {
     if (preimage.size() != character.size()) return {};
     const auto value = static_cast<unsigned char>(preimage.back());
-    const auto known = anchor.bytes.begin() + static_cast<std::ptrdiff_t>(anchor.count);
-    if (std::find(anchor.bytes.begin(), known, value) != known) continue;
-    if (anchor.count == kMaxAnchorValues) return {};
-    anchor.bytes[anchor.count++] = value;
+    const auto known = values.begin() + static_cast<std::ptrdiff_t>(count);
+    if (std::find(values.begin(), known, value) != known) continue;
+    if (count == kMaxAnchorValues) return {};
+    values[count++] = value;
   }
+  Anchor anchor;
+  anchor.offset = character.size() - 1;
+  anchor.count = count;
+  for (std::size_t i = 0; i < count; ++i) {
+    anchor.mask = static_cast<unsigned char>(anchor.mask | (values[i] ^ values[0]));
+  }
+  anchor.value = static_cast<unsigned char>(values[0] | anchor.mask);
   return anchor;
 }
 
@@ -179,11 +176,13 @@ const char* CandidateLines::NextPlace(const Window& window, const char* from) {
   const std::size_t places = rest - length + 1;
   const AnchorProbe first(window.first);
   const AnchorProbe last(window.last);
+  constexpr std::size_t kStep = 2 * kPlaces;  // two blocks a turn, one branch
   std::size_t i = 0;
-  for (; i + kPlaces <= places; i += kPlaces) {
+  for (; i + kStep <= places; i += kStep) {
     const char* at = from + i;
-    for (unsigned bits = blocks::Bits(first.Places(at) & last.Places(at)); bits != 0;
-         bits &= bits - 1) {
+    const std::uint32_t low = blocks::Bits(first.Places(at) & last.Places(at));
+    const std::uint32_t high = blocks::Bits(first.Places(at + kPlaces) & last.Places(at + kPlaces));
+    for (std::uint32_t bits = low | high << kPlaces; bits != 0; bits &= bits - 1) {
       const char* place = at + std::countr_zero(bits);
       if (Folds(window, place)) return place;
     }

@@ -49,12 +49,13 @@ class CandidateLines {
 
  private:
   // A byte of the window's first or last character that tells it apart
-  // (the ASCII byte, or the last continuation byte, whose lead tells little)
-  // and the values it takes over all that character folds from.
+  // (the ASCII byte, or the last continuation byte, whose lead tells little):
+  // where (byte | mask) == value, it may stand.
   struct Anchor {
     std::size_t offset = 0;  // from the window's start
-    std::size_t count = 0;
-    std::array<unsigned char, kMaxAnchorValues> bytes{};
+    std::size_t count = 0;   // of the byte's values; 0 for no anchor
+    unsigned char mask = 0;
+    unsigned char value = 0;
   };
   struct Window {
     std::string folded;
