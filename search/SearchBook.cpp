@@ -4,7 +4,9 @@
 // This loop runs for every line of every book of a search, so it allocates
 // nothing per line and touches each byte of a line only a few times: the
 // scan for its end, the two marker searches, the copy into the line buffer
-// that folds it, and the token searches.
+// that folds it, and the token searches. In a UTF-8 text most lines skip
+// the last two: their bytes cannot fold to the search text
+// (CandidateLines.h).
 #include "search/SearchBook.h"
 
 #include <cstddef>

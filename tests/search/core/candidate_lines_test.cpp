@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "library/Limits.h"
 #include "platform/core/CodePage.h"
 #include "reading/TextLine.h"
 #include "search/CandidateLines.h"
@@ -23,8 +24,8 @@ namespace {
 
 constexpr const char16_t* kModule = u"\\Texts\\Bible";
 constexpr const char* kBookFile = "Texts/Bible/a.htm";
-constexpr std::size_t kLineBytes = 4096;  // the readers' line buffer
-constexpr std::size_t kCut = kLineBytes - 1;
+constexpr std::size_t kLineBytes = lct::kBookLineBytes;
+constexpr std::size_t kCut = kLineBytes - 1;  // where a longer line is cut
 
 const lct::TextFold& Utf8Fold() {
   return lct::TextFold::ForCodePage(plat::CP_UTF8);
