@@ -4,11 +4,14 @@
 // This loop runs for every line of every book of a search, so it allocates
 // nothing per line and touches each byte of a line only a few times: the
 // scan for its end, the two marker searches, the copy into the line buffer
-// that folds it, and the token searches.
+// that folds it, and the token searches. In a UTF-8 text most lines skip
+// the last two: their bytes cannot fold to the search text
+// (CandidateLines.h).
 #include "search/SearchBook.h"
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,6 +22,7 @@
 #include "reading/TextLine.h"
 #include "search/BookVerses.h"
 #include "search/ByteSearch.h"
+#include "search/CandidateLines.h"
 #include "search/FoldedLine.h"
 
 namespace lct {
@@ -95,17 +99,26 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   MarkerLines chapterLines(chapterMarker, end);
   MarkerLines verseLines(verseMarker, end);
   const bool cp1251 = fold.kind() == TextFold::Kind::Cp1251;
+  // Without a matcher, the lines of a UTF-8 text that cannot match are
+  // neither folded nor matched.
+  std::optional<CandidateLines> candidates;
+  if (matcher == nullptr) candidates.emplace(tokens, mode, fold, rest, end);
   while (rest != end) {
     TextLineSpan found{};
     std::size_t folded = 0;
+    using Verdict = CandidateLines::Verdict;
+    Verdict verdict = Verdict::May;
     if (cp1251) {
       found = FoldNextLine(line, sizeof line, rest, end);
       folded = found.line.size();
     } else {
-      // Another fold may shorten the line (UTF-8).
       found = FindTextLine(sizeof line, rest, end);
-      folded = fold.Copy(line, found.line.data(), found.line.size());
-      line[folded] = '\0';
+      if (candidates) verdict = candidates->Test(found.line, rest);
+      if (verdict == Verdict::May) {
+        // Another fold may shorten the line (UTF-8).
+        folded = fold.Copy(line, found.line.data(), found.line.size());
+        line[folded] = '\0';
+      }
     }
     const char* const position = rest;
     rest = found.next;
@@ -124,8 +137,11 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
         ++verse;
         sink.Place(chapter, verse);
       }
-      const bool hit = matcher != nullptr ? matcher->Matches(std::span(line, folded))
-                                          : MatchFoldedLine(std::string_view(line, folded), tokens, mode);
+      bool hit = verdict == Verdict::Does;
+      if (verdict == Verdict::May) {
+        hit = matcher != nullptr ? matcher->Matches(std::span(line, folded))
+                                 : MatchFoldedLine(std::string_view(line, folded), tokens, mode);
+      }
       if (hit) sink.Hit(bookName, chapter, verse);
     }
     if (sink.Cancelled()) break;

@@ -1,10 +1,14 @@
 #include "search/TextFold.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/CodePage.h"
 #include "platform/core/CodePageCheck.h"
@@ -147,6 +151,81 @@ std::size_t FoldUtf8Run(char* out, std::size_t o, const char* in, std::size_t i,
   return o;
 }
 
+// The length of the UTF-8 character at the start of `text`: ASCII, or a
+// lead and its continuations; 0 for none.
+std::size_t Utf8CharacterBytes(std::string_view text) {
+  if (text.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t bytes = 0;
+  if (lead < kFirstNonAscii) {
+    bytes = 1;
+  } else if ((lead & 0xE0) == 0xC0) {
+    bytes = 2;
+  } else if ((lead & 0xF0) == 0xE0) {
+    bytes = 3;
+  } else if ((lead & 0xF8) == 0xF0) {
+    bytes = 4;
+  }
+  if (bytes > text.size()) return 0;
+  for (std::size_t i = 1; i < bytes; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & kContinuationMask) != kContinuation) return 0;
+  }
+  return bytes;
+}
+
+// The table read backwards: each folded value (as in Utf8Table) beside
+// each ASCII byte or two-byte character (lead in the high half) that
+// folds to it, in the order of the folded values.
+struct Utf8Unfold {
+  std::uint16_t folded;
+  std::uint16_t source;
+  bool operator<(const Utf8Unfold& other) const { return folded < other.folded; }
+};
+
+const std::vector<Utf8Unfold>& Utf8Unfolds() {
+  static const std::vector<Utf8Unfold> unfolds = [] {
+    const Utf8Table& table = Utf8Folds();
+    std::vector<Utf8Unfold> all;
+    for (std::size_t b = 0; b < kFirstNonAscii; ++b) {
+      all.push_back({table.ascii[b], static_cast<std::uint16_t>(b)});
+    }
+    for (std::size_t entry = 0; entry < table.pairs.size(); ++entry) {
+      const auto lead = static_cast<std::uint16_t>(kFirstLead + entry / kContinuations);
+      const auto continuation = static_cast<std::uint16_t>(kContinuation | entry % kContinuations);
+      all.push_back({table.pairs[entry], static_cast<std::uint16_t>(lead << 8 | continuation)});
+    }
+    std::stable_sort(all.begin(), all.end());
+    return all;
+  }();
+  return unfolds;
+}
+
+// The ASCII bytes and two-byte characters whose fold is `character`, and
+// the character itself when the fold copies it as it is (it has no entry).
+std::vector<std::string> Utf8Preimages(std::string_view character) {
+  std::vector<std::string> found;
+  if (character.empty() || Utf8CharacterBytes(character) != character.size()) return found;
+  const auto lead = static_cast<unsigned char>(character[0]);
+  const bool hasEntry =
+      character.size() == 1 || (character.size() == 2 && lead >= kFirstLead && lead <= kLastLead);
+  if (!hasEntry) found.emplace_back(character);
+  if (character.size() > 2) return found;  // no entry folds to three bytes or more
+  const auto folded = static_cast<std::uint16_t>(
+      character.size() == 1 ? lead : lead << 8 | static_cast<unsigned char>(character[1]));
+  const Utf8Unfold target{folded, 0};
+  const auto [first, last] = std::equal_range(Utf8Unfolds().begin(), Utf8Unfolds().end(), target);
+  for (auto each = first; each != last; ++each) {
+    if (each->source < kFirstNonAscii) {
+      found.emplace_back(1, static_cast<char>(each->source));
+    } else {
+      const char pair[] = {static_cast<char>(each->source >> 8),
+                           static_cast<char>(each->source & 0xFF)};
+      found.emplace_back(pair, sizeof pair);
+    }
+  }
+  return found;
+}
+
 std::size_t FoldUtf8(char* out, const char* in, std::size_t length) {
   if (length == 0) return 0;
   // The blocks read a byte before and after themselves and write in step
@@ -213,6 +292,24 @@ std::size_t TextFold::Copy(char* out, const char* in, std::size_t length) const 
       return FoldUtf8(out, in, length);
   }
   return length;
+}
+
+std::size_t TextFold::CharacterBytes(std::string_view text) const {
+  if (kind_ == Kind::Utf8) return Utf8CharacterBytes(text);
+  return text.empty() ? 0 : 1;
+}
+
+std::vector<std::string> TextFold::Preimages(std::string_view character) const {
+  if (kind_ == Kind::Utf8) return Utf8Preimages(character);
+  std::vector<std::string> found;
+  if (character.size() != 1) return found;
+  for (std::size_t b = 0; b < kByteValues; ++b) {
+    const auto byte = static_cast<char>(b);
+    char folded = byte;
+    Copy(&folded, &byte, 1);
+    if (folded == character[0]) found.emplace_back(1, byte);
+  }
+  return found;
 }
 
 void TextFold::Fold(char* text) const {

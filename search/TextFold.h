@@ -16,6 +16,9 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Types.h"
 
@@ -35,6 +38,15 @@ class TextFold {
   std::size_t Copy(char* out, const char* in, std::size_t length) const;
   // Folds a terminated text in place, terminator moved along.
   void Fold(char* text) const;
+
+  // The bytes of the character at the start of `text` as this fold takes
+  // them (one in the single-byte folds; in UTF-8 a lead and all its
+  // continuations), 0 when they are no whole character.
+  std::size_t CharacterBytes(std::string_view text) const;
+  // Every run of bytes that this fold turns into `character`, each once:
+  // what may stand in the unfolded text where the folded text holds it.
+  // Bytes that are no whole character have none.
+  std::vector<std::string> Preimages(std::string_view character) const;
 
  private:
   explicit TextFold(Kind kind) : kind_(kind) {}

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/core/CodePage.h"
 
@@ -71,6 +73,37 @@ TEST(TextFoldChoice, CopyLeavesTheSourceAndGivesTheFoldedLength) {
   const std::size_t n = TextFold::ForCodePage(65001).Copy(out.data(), in.data(), in.size());
   EXPECT_EQ(out.substr(0, n), "ii бог");
   EXPECT_EQ(in, "İİ Бог");
+}
+
+// What may stand unfolded where a folded text holds a character: the
+// fold's table read backwards.
+TEST(TextFoldPreimages, AreAllThatFoldToTheCharacter) {
+  struct Case {
+    unsigned codePage;
+    std::string character;
+    std::vector<std::string> preimages;
+  };
+  const Case cases[] = {
+      {65001, "a", {"A", "a"}},
+      {65001, "i", {"I", "i", "İ"}},  // the one letter that shortens
+      {65001, "σ", {"Σ", "ς", "σ"}},
+      {65001, "ё", {"Ё", "ё"}},
+      {65001, "ÿ", {"ÿ", "Ÿ"}},
+      {65001, "р", {"Р", "р"}},
+      {65001, "—", {"—"}},
+      {65001, "Б", {}},  // no capital is left after the fold
+      {65001, "\xD0", {}},
+      {65001, "ab", {}},
+      {1251, "\xE0", {"\xC0", "\xE0"}},
+      {1252, "\xE9", {"\xC9", "\xE9"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> found = TextFold::ForCodePage(c.codePage).Preimages(c.character);
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> expected = c.preimages;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(found, expected) << c.codePage << " " << c.character;
+  }
 }
 
 }  // namespace
