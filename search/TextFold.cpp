@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +12,7 @@
 #include "platform/core/NameFold.h"
 #include "search/ByteBlocks.h"
 #include "search/FoldCase.h"
+#include "search/KeptTables.h"
 
 namespace lct {
 
@@ -269,13 +267,7 @@ const TextFold& TextFold::ForCodePage(plat::UINT codePage) {
   if (codePage == plat::CP_ACP || codePage == kCp1251) return cp1251;
   if (codePage == plat::CP_UTF8) return utf8;
   if (!plat::IsSingleByteCodePage(codePage)) return cp1251;
-  // One table per code page, made on first use and kept.
-  static std::mutex mutex;
-  static std::map<plat::UINT, std::unique_ptr<const TextFold>> tables;
-  const std::lock_guard<std::mutex> lock(mutex);
-  std::unique_ptr<const TextFold>& table = tables[codePage];
-  if (!table) table = std::make_unique<const TextFold>(SingleByte(codePage));
-  return *table;
+  return KeptTable<TextFold>(codePage, &SingleByte);
 }
 
 std::size_t TextFold::Copy(char* out, const char* in, std::size_t length) const {

@@ -17,10 +17,10 @@ namespace lct {
 class WordMatcher final : public LineMatcher {
  public:
   // `foldedText` is the search text as the search of a module in
-  // `codePage` holds it (converted and case-folded); `replaced` marks, byte by byte, what the
-  // conversion put for a character the code page lacks (empty: none). A word holding such a byte
-  // can match nothing: all words and the exact phrase then find no line, any word leaves that word
-  // out.
+  // `codePage` holds it (converted and case-folded); `replaced` marks, byte
+  // by byte, what the conversion put for a character the code page lacks
+  // (empty: none). A word holding such a byte can match nothing: all words
+  // and the exact phrase then find no line, any word leaves that word out.
   WordMatcher(std::string_view foldedText, const std::vector<bool>& replaced, int mode,
               MatchOptions options, plat::UINT codePage = plat::CP_ACP);
 

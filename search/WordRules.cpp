@@ -1,14 +1,11 @@
 #include "search/WordRules.h"
 
-#include <map>
-#include <memory>
-#include <mutex>
-
 #include "platform/core/CharClass.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/CodePageCheck.h"
 #include "platform/core/Utf8.h"
 #include "search/ByteSearch.h"
+#include "search/KeptTables.h"
 
 namespace lct {
 
@@ -86,13 +83,7 @@ const WordRules& WordRules::ForCodePage(plat::UINT codePage) {
   if (codePage == plat::CP_ACP || codePage == kCp1251) return cp1251;
   if (codePage == plat::CP_UTF8) return utf8;
   if (!plat::IsSingleByteCodePage(codePage)) return cp1251;
-  // One table per code page, made on first use and kept.
-  static std::mutex mutex;
-  static std::map<plat::UINT, std::unique_ptr<const WordRules>> tables;
-  const std::lock_guard<std::mutex> lock(mutex);
-  std::unique_ptr<const WordRules>& table = tables[codePage];
-  if (!table) table = std::make_unique<const WordRules>(SingleByte(codePage));
-  return *table;
+  return KeptTable<WordRules>(codePage, &SingleByte);
 }
 
 bool WordRules::WordEndsBefore(std::string_view text, std::size_t at) const {
