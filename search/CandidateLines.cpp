@@ -137,12 +137,11 @@ CandidateLines::CandidateLines(const SearchTokens& tokens, int mode, const TextF
     default:
       break;
   }
+  // The room to fold the longest window in, before the first place is looked for.
   std::size_t longest = 0;
-  for (Window& each : windows_) {
-    longest = std::max(longest, each.folded.size());
-    each.next = NextPlace(each, text);
-  }
+  for (const Window& each : windows_) longest = std::max(longest, each.folded.size());
   scratch_.resize(longest);
+  for (Window& each : windows_) each.next = NextPlace(each, text);
 }
 
 CandidateLines::Verdict CandidateLines::Test(std::string_view line, const char* position) {

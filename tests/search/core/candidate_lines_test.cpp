@@ -136,6 +136,12 @@ const std::string kLongRun(kCut - 4000, 'x');
 INSTANTIATE_TEST_SUITE_P(
     Cases, FilteredSearchTest,
     ::testing::Values(
+        // A window longer than a short string's own room.
+        FilterCase{"long_phrase",
+                   {"СЫНА СВОЕГО ЕДИНОРОДНОГО", "сына своего", "Сына Своего Единородного."},
+                   "сына своего единородного",
+                   lct::SearchExactPhrase,
+                   {"1:1", "1:3"}},
         FilterCase{"cyrillic_mixed_case",
                    {"Господь сказал", "ГОСПОДЬ", "господа", "и гОсПоДь"},
                    "ГОСПОДЬ",

@@ -1,0 +1,88 @@
+// The search of a UTF-8 book that folds only the lines its bytes say may
+// match, against the same search folding and matching every line.
+//
+// Input: byte 0 is the mode plus '0', the next line is the search text (as
+// any bytes, folded as the search folds it), the rest is the book file,
+// with "<h4>" and "<p>" as its markers. Both searches must report the same
+// places and hits in the same order.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/FuzzHarness.h"
+#include "platform/core/CodePage.h"
+#include "search/LineMatcher.h"
+#include "search/MatchLine.h"
+#include "search/SearchBook.h"
+#include "search/SearchSink.h"
+#include "search/TextFold.h"
+
+namespace {
+
+using namespace lct;
+
+constexpr const char16_t* kModule = u"\\U";
+constexpr std::size_t kLongestText = 1023;
+
+// Every line folded by the search and matched by the tokens: a matcher
+// turns the filter off.
+class EveryLine final : public LineMatcher {
+ public:
+  EveryLine(const SearchTokens& tokens, int mode) : tokens_(tokens), mode_(mode) {}
+  bool Matches(std::span<char> line) const override {
+    return MatchFoldedLine(std::string_view(line.data(), line.size()), tokens_, mode_);
+  }
+  std::vector<TextRange> Marks(std::u16string_view) const override { return {}; }
+
+ private:
+  const SearchTokens& tokens_;
+  int mode_;
+};
+
+class Calls final : public SearchSink {
+ public:
+  void BeginBook(const char16_t*) override {}
+  void Place(int chapter, int verse) override { calls.push_back({false, chapter, verse}); }
+  void Hit(const char16_t*, int chapter, int verse) override {
+    calls.push_back({true, chapter, verse});
+  }
+  void BookSearched() override {}
+  bool Cancelled() override { return false; }
+
+  struct Call {
+    bool hit;
+    int chapter;
+    int verse;
+    bool operator==(const Call&) const = default;
+  };
+  std::vector<Call> calls;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const int mode = static_cast<int>(data[0]) - '0';
+  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const std::size_t textEnd = input.find('\n');
+  std::string text(fuzz::UpToZero(input.substr(0, textEnd)).substr(0, kLongestText));
+  const std::string_view book =
+      textEnd == std::string_view::npos ? std::string_view() : input.substr(textEnd + 1);
+
+  const TextFold& fold = TextFold::ForCodePage(plat::CP_UTF8);
+  text.resize(fold.Copy(text.data(), text.data(), text.size()));
+  fuzz::WriteDeviceFile("U/b.htm", book);
+  const SearchTokens tokens(text.c_str());
+
+  Calls filtered;
+  SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, filtered, nullptr, fold);
+  Calls everyLine;
+  const EveryLine matcher(tokens, mode);
+  SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, everyLine, &matcher,
+             fold);
+  FUZZ_CHECK(filtered.calls == everyLine.calls);
+  return 0;
+}
