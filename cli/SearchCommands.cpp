@@ -217,8 +217,8 @@ class SearchCommand : public ModuleCommand {
 
   void PrintWithText(const std::vector<std::u16string>& results) {
     const ModuleInfo& info = CurrentModuleInfo();
-    VerseLookup lookup(folder_,
-                       {info.ChapterSign, info.VerseSign, info.ChapterZero, info.StrongNumbers, info.CodePage});
+    VerseLookup lookup(folder_, {info.ChapterSign, info.VerseSign, info.ChapterZero,
+                                 info.StrongNumbers, info.CodePage});
     const std::vector<CatalogueBook> searched = ReadModuleBooks(folder_).searched;
     const ColorWhen when =
         color_.empty() ? ColorWhen::Never : ParseColorWhen(color_).value_or(ColorWhen::Never);

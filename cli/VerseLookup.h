@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/ModuleBooks.h"
+#include "platform/core/CodePage.h"
 #include "search/BookVerses.h"
 
 namespace lct::cli {
