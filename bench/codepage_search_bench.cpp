@@ -3,7 +3,8 @@
 // The Russian Synodal text of the shared corpus is imported twice at run
 // time with lectaria-import (--codepage 1251 and --codepage 65001), and each
 // query is searched in both through the search core (SearchModule with a
-// sink that counts), the best of several runs. Target: UTF-8 within 1.5x
+// sink that counts, and the words' matcher for "Whole words only"), the
+// best of several runs. Target: UTF-8 within 1.5x
 // of 1251.
 #include <algorithm>
 #include <chrono>
@@ -20,6 +21,7 @@
 #include "search/SearchMode.h"
 #include "search/SearchModule.h"
 #include "search/TextFold.h"
+#include "search/WordMatcher.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempDevice.h"
 
@@ -52,6 +54,7 @@ struct Query {
   const char* label;
   int mode;
   const char* text;  // UTF-8
+  bool wholeWords = false;
 };
 
 constexpr Query kQueries[] = {
@@ -60,6 +63,7 @@ constexpr Query kQueries[] = {
     {"any word", lct::SearchAnyWord, "Иисус Моисей"},
     {"exact phrase", lct::SearchExactPhrase, "и сказал бог"},
     {"latin letters", lct::SearchAllWords, "amen"},
+    {"whole words", lct::SearchAllWords, "свет", true},
 };
 
 // The search text as StartSearch makes it for a module of that code page.
@@ -74,12 +78,16 @@ std::string SearchText(const char* utf8, plat::UINT codePage) {
 // The best time of kRuns searches in milliseconds, and the hits.
 std::pair<double, int> Time(const char16_t* module, const Query& query, plat::UINT codePage) {
   const std::string text = SearchText(query.text, codePage);
+  // The option takes the words' matcher, as StartSearch gives it.
+  const lct::WordMatcher matcher(text, {}, query.mode, {.wholeWords = query.wholeWords}, codePage);
+  const lct::LineMatcher* lineMatcher = query.wholeWords ? &matcher : nullptr;
   double best = 1e300;
   int hits = 0;
   for (int run = 0; run < kRuns; ++run) {
     CountingSink sink;
     const Clock::time_point start = Clock::now();
-    lct::SearchModule(module, text.c_str(), query.mode, lct::kAllBooks, sink, nullptr, codePage);
+    lct::SearchModule(module, text.c_str(), query.mode, lct::kAllBooks, sink, lineMatcher,
+                      codePage);
     best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     hits = sink.hits;
   }

@@ -4,7 +4,8 @@
 // Input: byte 0 is the mode plus '0', the next line is the search text (as
 // any bytes, folded as the search folds it), the rest is the book file,
 // with "<h4>" and "<p>" as its markers. Both searches must report the same
-// places and hits in the same order.
+// places and hits in the same order; so must the two with "Whole words
+// only", filtered and not.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,6 +20,7 @@
 #include "search/SearchBook.h"
 #include "search/SearchSink.h"
 #include "search/TextFold.h"
+#include "search/WordMatcher.h"
 
 namespace {
 
@@ -40,6 +42,19 @@ class EveryLine final : public LineMatcher {
  private:
   const SearchTokens& tokens_;
   int mode_;
+};
+
+// A matcher as it is, but one that keeps the filter off.
+class Unfiltered final : public LineMatcher {
+ public:
+  explicit Unfiltered(const LineMatcher& matcher) : matcher_(matcher) {}
+  bool Matches(std::span<char> line) const override { return matcher_.Matches(line); }
+  std::vector<TextRange> Marks(std::u16string_view text) const override {
+    return matcher_.Marks(text);
+  }
+
+ private:
+  const LineMatcher& matcher_;
 };
 
 class Calls final : public SearchSink {
@@ -84,5 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, everyLine, &matcher,
              fold);
   FUZZ_CHECK(filtered.calls == everyLine.calls);
+
+  const WordMatcher wholeWords(text, {}, mode, {.wholeWords = true, .yoAsYe = false},
+                               plat::CP_UTF8);
+  FUZZ_CHECK(wholeWords.AcceptsOnlyTokenLines());
+  Calls filteredWhole;
+  SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, filteredWhole,
+             &wholeWords, fold);
+  Calls everyLineWhole;
+  const Unfiltered unfiltered(wholeWords);
+  SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, everyLineWhole,
+             &unfiltered, fold);
+  FUZZ_CHECK(filteredWhole.calls == everyLineWhole.calls);
   return 0;
 }

@@ -34,6 +34,11 @@ class LineMatcher {
   // of it and may be folded further in place.
   virtual bool Matches(std::span<char> foldedLine) const = 0;
 
+  // Whether every line this matcher accepts also holds the search's tokens
+  // as the mode takes them without options, so that the search may pass
+  // over the lines that cannot hold them (CandidateLines.h).
+  virtual bool AcceptsOnlyTokenLines() const { return false; }
+
   // Every place in a text as it is shown (not folded) where the search finds
   // one of its words, or its phrase, in text order, overlapping places
   // joined: what the view and the command line mark.

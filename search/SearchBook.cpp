@@ -99,10 +99,12 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   MarkerLines chapterLines(chapterMarker, end);
   MarkerLines verseLines(verseMarker, end);
   const bool cp1251 = fold.kind() == TextFold::Kind::Cp1251;
-  // Without a matcher, the lines of a UTF-8 text that cannot match are
-  // neither folded nor matched.
+  // The lines of a UTF-8 text that cannot match are neither folded nor
+  // matched; a line that holds a whole token is a hit only when no matcher
+  // has the last word.
   std::optional<CandidateLines> candidates;
-  if (matcher == nullptr) candidates.emplace(tokens, mode, fold, rest, end);
+  if (matcher == nullptr || matcher->AcceptsOnlyTokenLines())
+    candidates.emplace(tokens, mode, fold, rest, end);
   while (rest != end) {
     TextLineSpan found{};
     std::size_t folded = 0;
@@ -114,6 +116,7 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
     } else {
       found = FindTextLine(sizeof line, rest, end);
       if (candidates) verdict = candidates->Test(found.line, rest);
+      if (matcher != nullptr && verdict == Verdict::Does) verdict = Verdict::May;
       if (verdict == Verdict::May) {
         // Another fold may shorten the line (UTF-8).
         folded = fold.Copy(line, found.line.data(), found.line.size());

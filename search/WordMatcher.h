@@ -25,6 +25,8 @@ class WordMatcher final : public LineMatcher {
               MatchOptions options, plat::UINT codePage = plat::CP_ACP);
 
   bool Matches(std::span<char> foldedLine) const override;
+  // Whole words narrow what the words match; "ё as е" widens it.
+  bool AcceptsOnlyTokenLines() const override { return !options_.yoAsYe; }
   std::vector<TextRange> Marks(std::u16string_view text) const override;
 
   // Whether no line can match (a word the code page could not hold).
