@@ -18,6 +18,7 @@
 #include "search/SearchBook.h"
 #include "search/SearchMode.h"
 #include "search/TextFold.h"
+#include "search/WordMatcher.h"
 #include "tests/support/CoreDevice.h"
 
 namespace {
@@ -51,6 +52,19 @@ class FoldEveryLine final : public lct::LineMatcher {
  private:
   const lct::SearchTokens& tokens_;
   int mode_;
+};
+
+// A matcher as it is, but one that keeps the filter off.
+class Unfiltered final : public lct::LineMatcher {
+ public:
+  explicit Unfiltered(const lct::LineMatcher& matcher) : matcher_(matcher) {}
+  bool Matches(std::span<char> foldedLine) const override { return matcher_.Matches(foldedLine); }
+  std::vector<lct::TextRange> Marks(std::u16string_view text) const override {
+    return matcher_.Marks(text);
+  }
+
+ private:
+  const lct::LineMatcher& matcher_;
 };
 
 class HitSink final : public lct::SearchSink {
@@ -97,6 +111,24 @@ class CandidateLinesTest : public ::testing::Test {
     return {filtered.calls, everyLine.calls};
   }
 
+  // The same with "Whole words only": the words' matcher, filtered, and
+  // the same matcher behind one that keeps the filter off.
+  std::pair<Calls, Calls> SearchBothWholeWords(const std::string& book, const std::string& search,
+                                               int mode) {
+    EXPECT_TRUE(device_.WriteFile(kBookFile, book));
+    const std::string folded = Folded(search);
+    const lct::SearchTokens tokens(folded.c_str());
+    const lct::WordMatcher whole(folded, {}, mode, {.wholeWords = true}, plat::CP_UTF8);
+    HitSink filtered;
+    lct::SearchBook(kModule, u"a.htm", u"A", tokens, "<h4>", "<p>", false, mode, filtered, &whole,
+                    Utf8Fold());
+    HitSink everyLine;
+    const Unfiltered unfiltered(whole);
+    lct::SearchBook(kModule, u"a.htm", u"A", tokens, "<h4>", "<p>", false, mode, everyLine,
+                    &unfiltered, Utf8Fold());
+    return {filtered.calls, everyLine.calls};
+  }
+
   lct::test::CoreDevice device_;
 };
 
@@ -129,6 +161,14 @@ TEST_P(FilteredSearchTest, FindsWhatFoldingEveryLineFinds) {
   const auto [filtered, everyLine] = SearchBoth(Book(c.verses), c.search, c.mode);
   EXPECT_EQ(filtered, everyLine);
   EXPECT_EQ(Hits(filtered), c.hits);
+}
+
+// Whole words hold to the tokens, so the filter may pass lines over for them
+// too; a line of a whole token is still left to the matcher's word rule.
+TEST_P(FilteredSearchTest, WithWholeWordsFindsWhatFoldingEveryLineFinds) {
+  const FilterCase& c = GetParam();
+  const auto [filtered, everyLine] = SearchBothWholeWords(Book(c.verses), c.search, c.mode);
+  EXPECT_EQ(filtered, everyLine);
 }
 
 const std::string kLongRun(kCut - 4000, 'x');
