@@ -133,7 +133,7 @@ if "$importer" --lossy KJV "$module" >/dev/null 2>&1; then
   labels=(); modes=(); texts=(); grepTexts=(); grepFirst=(); grepSecond=()
   add_case "common word" all "lord"
   add_case "rare word" all "gourd"
-  add_case "rare words" all "mustard seed"
+  add_case "rare words" all "mustard grain"
   add_case "any word" any "faith hope"
   add_case "phrase" exact "the son of man"
   add_case "empty phrase, every line" exact ""

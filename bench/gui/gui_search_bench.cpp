@@ -46,7 +46,7 @@ constexpr int kBooks = 66;
 constexpr int kVersesPerBook = 470;  // about 31,000 verses, as a Bible has
 constexpr int kVersesPerChapter = 25;
 constexpr int kWordsPerVerse = 26;  // about 4.5 MB in all
-constexpr unsigned kSeed = 12345;
+constexpr unsigned kFirstState = 12345;
 constexpr int kLongCopies = 10;  // the long module: ten Bibles in one
 constexpr std::size_t kTextUnits = 1024;
 
@@ -66,7 +66,7 @@ fs::path WriteGeneratedModule(const fs::path& folder, const std::string& name, i
   fs::create_directories(folder);
   std::string catalogue =
       "BibleName = " + name + "\r\nBible = Y\r\nChapterSign = <h4>\r\nVerseSign = <p>\r\n";
-  unsigned state = kSeed;
+  unsigned state = kFirstState;
   auto next = [&state] {
     state = state * 1103515245u + 12345u;
     return (state >> 16) & 0x7FFF;
