@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "platform/core/CodePage.h"
-#include "platform/core/CodePageCheck.h"
 #include "platform/core/NameFold.h"
 #include "search/ByteBlocks.h"
 #include "search/FoldCase.h"
@@ -18,7 +17,6 @@ namespace lct {
 
 namespace {
 
-constexpr plat::UINT kCp1251 = 1251;
 constexpr std::size_t kByteValues = 256;
 constexpr unsigned char kFirstNonAscii = 0x80;
 
@@ -264,10 +262,7 @@ TextFold TextFold::SingleByte(plat::UINT codePage) {
 const TextFold& TextFold::ForCodePage(plat::UINT codePage) {
   static const TextFold cp1251(Kind::Cp1251);
   static const TextFold utf8(Kind::Utf8);
-  if (codePage == plat::CP_ACP || codePage == kCp1251) return cp1251;
-  if (codePage == plat::CP_UTF8) return utf8;
-  if (!plat::IsSingleByteCodePage(codePage)) return cp1251;
-  return KeptTable<TextFold>(codePage, &SingleByte);
+  return TableForCodePage(codePage, cp1251, utf8, &SingleByte);
 }
 
 std::size_t TextFold::Copy(char* out, const char* in, std::size_t length) const {

@@ -2,7 +2,6 @@
 
 #include "platform/core/CharClass.h"
 #include "platform/core/CodePage.h"
-#include "platform/core/CodePageCheck.h"
 #include "platform/core/Utf8.h"
 #include "search/ByteSearch.h"
 #include "search/KeptTables.h"
@@ -11,7 +10,6 @@ namespace lct {
 
 namespace {
 
-constexpr plat::UINT kCp1251 = 1251;
 constexpr std::size_t kByteValues = 256;
 constexpr unsigned char kCp1251SmallYo = 0xB8;
 constexpr unsigned char kCp1251CapitalYo = 0xA8;
@@ -80,10 +78,7 @@ WordRules WordRules::SingleByte(plat::UINT codePage) {
 const WordRules& WordRules::ForCodePage(plat::UINT codePage) {
   static const WordRules cp1251 = Cp1251();
   static const WordRules utf8(Kind::Utf8);
-  if (codePage == plat::CP_ACP || codePage == kCp1251) return cp1251;
-  if (codePage == plat::CP_UTF8) return utf8;
-  if (!plat::IsSingleByteCodePage(codePage)) return cp1251;
-  return KeptTable<WordRules>(codePage, &SingleByte);
+  return TableForCodePage(codePage, cp1251, utf8, &SingleByte);
 }
 
 bool WordRules::WordEndsBefore(std::string_view text, std::size_t at) const {
