@@ -75,4 +75,10 @@ std::u16string ItemText(plat::HWND list, int index) {
 
 std::string_view UpToZero(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
+FirstLine SplitFirstLine(std::string_view input) {
+  const std::size_t end = input.find('\n');
+  if (end == std::string_view::npos) return {input, {}};
+  return {input.substr(0, end), input.substr(end + 1)};
+}
+
 }  // namespace lct::fuzz

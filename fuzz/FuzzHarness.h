@@ -54,4 +54,13 @@ using test::ResourceCounts;
 // program sees a text read into zero-filled memory.
 std::string_view UpToZero(std::string_view bytes);
 
+// The input's first line (without its LF) and what follows that LF, empty
+// when there is none: the layout of the targets that take a text and then
+// a line or a file.
+struct FirstLine {
+  std::string_view line;
+  std::string_view rest;
+};
+FirstLine SplitFirstLine(std::string_view input);
+
 }  // namespace lct::fuzz

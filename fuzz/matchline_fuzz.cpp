@@ -89,10 +89,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const int mode = static_cast<int>(data[0]) - '0';
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::size_t textEnd = input.find('\n');
-  const std::string_view rawText = fuzz::UpToZero(input.substr(0, textEnd));
-  const std::string_view line =
-      fuzz::UpToZero(textEnd == std::string_view::npos ? std::string_view() : input.substr(textEnd + 1));
+  const fuzz::FirstLine parts = fuzz::SplitFirstLine(input);
+  const std::string_view rawText = fuzz::UpToZero(parts.line);
+  const std::string_view line = fuzz::UpToZero(parts.rest);
 
   CheckFoldCase(line);
   CheckFoldCase(rawText);

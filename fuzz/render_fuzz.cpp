@@ -45,10 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::SetUpReadingWindows();
   const bool strong = (data[0] & kStrongBit) != 0;
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::size_t signEnd = input.find('\n');
-  const std::string_view sign = fuzz::UpToZero(input.substr(0, signEnd));
-  const std::string_view chapter =
-      fuzz::UpToZero(signEnd == std::string_view::npos ? std::string_view() : input.substr(signEnd + 1));
+  const fuzz::FirstLine parts = fuzz::SplitFirstLine(input);
+  const std::string_view sign = fuzz::UpToZero(parts.line);
+  const std::string_view chapter = fuzz::UpToZero(parts.rest);
   const std::size_t n = chapter.size();
 
   // Exactly the program's buffer, so a write past it is caught.

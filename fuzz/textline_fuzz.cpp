@@ -120,9 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (flags & kSmallBufferBit) != 0 ? kSmallestBuffer + (flags >> kSmallBufferShift) : kBookLineBytes;
 
   std::string_view input(reinterpret_cast<const char*>(data) + kHeaderBytes, size - kHeaderBytes);
-  const std::size_t signEnd = input.find('\n');
-  const std::string sign = CatalogueSign(input.substr(0, signEnd));
-  const std::string_view book = signEnd == std::string_view::npos ? std::string_view() : input.substr(signEnd + 1);
+  const fuzz::FirstLine parts = fuzz::SplitFirstLine(input);
+  const std::string sign = CatalogueSign(parts.line);
+  const std::string_view book = parts.rest;
   // The program reads the file into zero-filled memory: a zero byte ends it,
   // and the text is always terminated.
   const std::string text(fuzz::UpToZero(book));

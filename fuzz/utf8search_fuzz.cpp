@@ -82,10 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const int mode = static_cast<int>(data[0]) - '0';
   const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  const std::size_t textEnd = input.find('\n');
-  std::string text(fuzz::UpToZero(input.substr(0, textEnd)).substr(0, kLongestText));
-  const std::string_view book =
-      textEnd == std::string_view::npos ? std::string_view() : input.substr(textEnd + 1);
+  const fuzz::FirstLine parts = fuzz::SplitFirstLine(input);
+  std::string text(fuzz::UpToZero(parts.line).substr(0, kLongestText));
+  const std::string_view book = parts.rest;
 
   const TextFold& fold = TextFold::ForCodePage(plat::CP_UTF8);
   text.resize(fold.Copy(text.data(), text.data(), text.size()));

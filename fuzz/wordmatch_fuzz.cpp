@@ -66,10 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              .yoAsYe = (data[0] & kYoBit) != 0};
   const int mode = static_cast<int>(data[1]) - '0';
   const std::string_view input(reinterpret_cast<const char*>(data) + 2, size - 2);
-  const std::size_t textEnd = input.find('\n');
-  const std::string_view text = fuzz::UpToZero(input.substr(0, textEnd));
-  const std::string_view line = fuzz::UpToZero(
-      textEnd == std::string_view::npos ? std::string_view() : input.substr(textEnd + 1));
+  const fuzz::FirstLine parts = fuzz::SplitFirstLine(input);
+  const std::string_view text = fuzz::UpToZero(parts.line);
+  const std::string_view line = fuzz::UpToZero(parts.rest);
 
   const std::u16string entry = plat::Utf8ToUtf16Lossy(text);
   const std::unique_ptr<WordMatcher> matcher = MakeWordMatcher(entry, mode, options, codePage);
