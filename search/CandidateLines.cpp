@@ -96,12 +96,12 @@ bool CandidateLines::LongestWindow(std::string_view folded, const TextFold& fold
 }
 
 CandidateLines::CandidateLines(const SearchTokens& tokens, int mode, const TextFold& fold,
-                               const char* text, const char* end)
+                               const char* text, const char* end, bool wholeHits)
     : fold_(fold), end_(end) {
   if (fold.kind() != TextFold::Kind::Utf8 || !tokens.present()) return;
   // A window of all the text one place shows is a match there.
   auto add = [&](Window& window, std::string_view searched) {
-    window.matches = window.folded.size() == searched.size();
+    window.matches = wholeHits && window.folded.size() == searched.size();
     windows_.push_back(window);
   };
   Window window;

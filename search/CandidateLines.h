@@ -31,8 +31,10 @@ class CandidateLines {
   // longest token for all words, of each token for any word, of the whole
   // text for the phrase), in the book text from `text` to `end`. A text
   // without such windows, or a fold other than UTF-8's, filters nothing.
+  // `wholeHits`: a line that holds all a match needs is a hit (Does); off
+  // when a matcher has the last word, so that such a line is only May.
   CandidateLines(const SearchTokens& tokens, int mode, const TextFold& fold, const char* text,
-                 const char* end);
+                 const char* end, bool wholeHits);
 
   bool filters() const { return !windows_.empty(); }
 

@@ -103,8 +103,8 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
   // matched; a line that holds a whole token is a hit only when no matcher
   // has the last word.
   std::optional<CandidateLines> candidates;
-  if (matcher == nullptr || matcher->AcceptsOnlyTokenLines())
-    candidates.emplace(tokens, mode, fold, rest, end);
+  if (!cp1251 && (matcher == nullptr || matcher->AcceptsOnlyTokenLines()))
+    candidates.emplace(tokens, mode, fold, rest, end, matcher == nullptr);
   while (rest != end) {
     TextLineSpan found{};
     std::size_t folded = 0;
@@ -116,7 +116,6 @@ void SearchBook(const char16_t* moduleFolder, const char16_t* fileName, const ch
     } else {
       found = FindTextLine(sizeof line, rest, end);
       if (candidates) verdict = candidates->Test(found.line, rest);
-      if (matcher != nullptr && verdict == Verdict::Does) verdict = Verdict::May;
       if (verdict == Verdict::May) {
         // Another fold may shorten the line (UTF-8).
         folded = fold.Copy(line, found.line.data(), found.line.size());

@@ -277,7 +277,7 @@ TEST(CandidateLines, TellLinesFromTheirUnfoldedBytes) {
   auto verdicts = [&](const char* search, int mode, const lct::TextFold& fold) {
     const std::string folded = Folded(search);
     const lct::SearchTokens tokens(folded.c_str());
-    lct::CandidateLines lines(tokens, mode, fold, text.data(), text.data() + text.size());
+    lct::CandidateLines lines(tokens, mode, fold, text.data(), text.data() + text.size(), true);
     std::string found = lines.filters() ? "filters " : "all ";
     for (const char* at = text.data(); at != text.data() + text.size();) {
       const lct::TextLineSpan line = lct::FindTextLine(kLineBytes, at, text.data() + text.size());
