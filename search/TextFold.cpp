@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/CodePage.h"
+#include "platform/core/CodePageCheck.h"
 #include "platform/core/NameFold.h"
 #include "search/ByteBlocks.h"
 #include "search/FoldCase.h"
@@ -242,19 +243,13 @@ TextFold TextFold::SingleByte(plat::UINT codePage) {
   TextFold fold(Kind::SingleByte);
   for (std::size_t b = 0; b < kByteValues; ++b) {
     fold.bytes_[b] = static_cast<unsigned char>(b);
-    const char byte = static_cast<char>(b);
-    char16_t unit = 0;
-    if (plat::MultiByteToWideChar(codePage, plat::MB_ERR_INVALID_CHARS, &byte, 1, &unit, 1) != 1)
-      continue;
-    const char32_t folded = plat::FoldNameCase(unit);
-    if (folded == unit) continue;
-    const auto small = static_cast<char16_t>(folded);
-    char back = 0;
-    plat::BOOL usedDefault = plat::FALSE;
-    if (plat::WideCharToMultiByte(codePage, 0, &small, 1, &back, 1, nullptr, &usedDefault) == 1 &&
-        usedDefault == plat::FALSE) {
-      fold.bytes_[b] = static_cast<unsigned char>(back);
-    }
+    const std::optional<char16_t> unit = plat::CharacterOfByte(codePage, static_cast<char>(b));
+    if (!unit) continue;
+    const char32_t folded = plat::FoldNameCase(*unit);
+    if (folded == *unit) continue;
+    const std::optional<char> small =
+        plat::ByteOfCharacter(codePage, static_cast<char16_t>(folded));
+    if (small) fold.bytes_[b] = static_cast<unsigned char>(*small);
   }
   return fold;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/CharClass.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/CodePageCheck.h"
 #include "platform/core/Utf8.h"
 #include "search/ByteSearch.h"
 #include "search/KeptTables.h"
@@ -35,17 +36,6 @@ bool IsContinuation(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// The one byte of `unit` in the code page, when it has one.
-bool ByteOf(plat::UINT codePage, char16_t unit, unsigned char& byte) {
-  char out = 0;
-  plat::BOOL usedDefault = plat::FALSE;
-  if (plat::WideCharToMultiByte(codePage, 0, &unit, 1, &out, 1, nullptr, &usedDefault) != 1 ||
-      usedDefault != plat::FALSE)
-    return false;
-  byte = static_cast<unsigned char>(out);
-  return true;
-}
-
 }  // namespace
 
 WordRules WordRules::Cp1251() {
@@ -60,16 +50,13 @@ WordRules WordRules::SingleByte(plat::UINT codePage) {
   WordRules rules(Kind::SingleByte);
   for (std::size_t b = 0; b < kByteValues; ++b) {
     rules.yo_[b] = static_cast<unsigned char>(b);
-    const char byte = static_cast<char>(b);
-    char16_t unit = 0;
-    if (plat::MultiByteToWideChar(codePage, plat::MB_ERR_INVALID_CHARS, &byte, 1, &unit, 1) == 1)
-      rules.wordBytes_[b] = IsWordCharacter(unit);
+    const std::optional<char16_t> unit = plat::CharacterOfByte(codePage, static_cast<char>(b));
+    rules.wordBytes_[b] = unit && IsWordCharacter(*unit);
   }
-  unsigned char ye = 0;
-  if (ByteOf(codePage, kSmallYe, ye)) {
+  if (const std::optional<char> ye = plat::ByteOfCharacter(codePage, kSmallYe)) {
     for (const char16_t yo : {kSmallYo, kCapitalYo}) {
-      unsigned char byte = 0;
-      if (ByteOf(codePage, yo, byte)) rules.yo_[byte] = ye;
+      if (const std::optional<char> byte = plat::ByteOfCharacter(codePage, yo))
+        rules.yo_[static_cast<unsigned char>(*byte)] = static_cast<unsigned char>(*ye);
     }
   }
   return rules;

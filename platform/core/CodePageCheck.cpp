@@ -10,6 +10,22 @@ bool IsSingleByteCodePage(UINT codePage) {
   return codePage != CP_UTF8 && FindSingleByteTable(codePage) != nullptr;
 }
 
+std::optional<char16_t> CharacterOfByte(UINT codePage, char byte) {
+  char16_t unit = 0;
+  if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, &byte, 1, &unit, 1) != 1)
+    return std::nullopt;
+  return unit;
+}
+
+std::optional<char> ByteOfCharacter(UINT codePage, char16_t unit) {
+  char byte = 0;
+  BOOL usedDefault = FALSE;
+  if (WideCharToMultiByte(codePage, 0, &unit, 1, &byte, 1, nullptr, &usedDefault) != 1 ||
+      usedDefault != FALSE)
+    return std::nullopt;
+  return byte;
+}
+
 std::optional<InvalidBytes> FindInvalidBytes(UINT codePage, std::string_view bytes,
                                              std::size_t from) {
   const UINT cp = codePage == CP_ACP ? GetACP() : codePage;

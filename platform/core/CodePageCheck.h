@@ -25,4 +25,10 @@ std::optional<InvalidBytes> FindInvalidBytes(UINT codePage, std::string_view byt
 // True for the single-byte code pages of the layer (CP_UTF8 is not one).
 bool IsSingleByteCodePage(UINT codePage);
 
+// In a single-byte code page: the character a byte stands for, none for a
+// byte it does not define; the one byte that stands for a character, none
+// when it has no byte of its own for it (no default character).
+std::optional<char16_t> CharacterOfByte(UINT codePage, char byte);
+std::optional<char> ByteOfCharacter(UINT codePage, char16_t unit);
+
 }  // namespace plat
