@@ -91,5 +91,15 @@ TEST(CodePageCheckTest, Utf8BothWaysWithoutAnySetting) {
   EXPECT_EQ(std::u16string(units, m), text);
 }
 
+// One byte for one character and back, only where the code page has both.
+TEST(CodePageCheck, ByteAndCharacterOfASingleByteCodePage) {
+  EXPECT_EQ(CharacterOfByte(1252, '\xE9'), u'\u00E9');
+  EXPECT_EQ(ByteOfCharacter(1252, u'\u00E9'), '\xE9');
+  EXPECT_EQ(CharacterOfByte(1251, '\xB8'), u'\u0451');
+  EXPECT_EQ(ByteOfCharacter(20866, u'\u0451'), '\xA3');
+  EXPECT_EQ(CharacterOfByte(1251, '\x98'), std::nullopt);     // undefined there
+  EXPECT_EQ(ByteOfCharacter(1252, u'\u044F'), std::nullopt);  // я: no byte, no default
+}
+
 }  // namespace
 }  // namespace plat
