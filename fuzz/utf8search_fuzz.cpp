@@ -21,6 +21,7 @@
 #include "search/SearchSink.h"
 #include "search/TextFold.h"
 #include "search/WordMatcher.h"
+#include "tests/support/FilterMatchers.h"
 
 namespace {
 
@@ -28,34 +29,6 @@ using namespace lct;
 
 constexpr const char16_t* kModule = u"\\U";
 constexpr std::size_t kLongestText = 1023;
-
-// Every line folded by the search and matched by the tokens: a matcher
-// turns the filter off.
-class EveryLine final : public LineMatcher {
- public:
-  EveryLine(const SearchTokens& tokens, int mode) : tokens_(tokens), mode_(mode) {}
-  bool Matches(std::span<char> line) const override {
-    return MatchFoldedLine(std::string_view(line.data(), line.size()), tokens_, mode_);
-  }
-  std::vector<TextRange> Marks(std::u16string_view) const override { return {}; }
-
- private:
-  const SearchTokens& tokens_;
-  int mode_;
-};
-
-// A matcher as it is, but one that keeps the filter off.
-class Unfiltered final : public LineMatcher {
- public:
-  explicit Unfiltered(const LineMatcher& matcher) : matcher_(matcher) {}
-  bool Matches(std::span<char> line) const override { return matcher_.Matches(line); }
-  std::vector<TextRange> Marks(std::u16string_view text) const override {
-    return matcher_.Marks(text);
-  }
-
- private:
-  const LineMatcher& matcher_;
-};
 
 class Calls final : public SearchSink {
  public:
@@ -94,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Calls filtered;
   SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, filtered, nullptr, fold);
   Calls everyLine;
-  const EveryLine matcher(tokens, mode);
+  const test::FoldEveryLine matcher(tokens, mode);
   SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, everyLine, &matcher,
              fold);
   FUZZ_CHECK(filtered.calls == everyLine.calls);
@@ -106,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, filteredWhole,
              &wholeWords, fold);
   Calls everyLineWhole;
-  const Unfiltered unfiltered(wholeWords);
+  const test::Unfiltered unfiltered(wholeWords);
   SearchBook(kModule, u"b.htm", u"B", tokens, "<h4>", "<p>", false, mode, everyLineWhole,
              &unfiltered, fold);
   FUZZ_CHECK(filteredWhole.calls == everyLineWhole.calls);

@@ -20,6 +20,7 @@
 #include "search/TextFold.h"
 #include "search/WordMatcher.h"
 #include "tests/support/CoreDevice.h"
+#include "tests/support/FilterMatchers.h"
 
 namespace {
 
@@ -37,35 +38,6 @@ std::string Folded(std::string text) {
   text.resize(std::char_traits<char>::length(text.c_str()));
   return text;
 }
-
-// The search with every line folded and matched: a matcher turns the
-// filter off and tests each line as the search without one does.
-class FoldEveryLine final : public lct::LineMatcher {
- public:
-  FoldEveryLine(const lct::SearchTokens& tokens, int mode) : tokens_(tokens), mode_(mode) {}
-  bool Matches(std::span<char> foldedLine) const override {
-    return lct::MatchFoldedLine(std::string_view(foldedLine.data(), foldedLine.size()), tokens_,
-                                mode_);
-  }
-  std::vector<lct::TextRange> Marks(std::u16string_view) const override { return {}; }
-
- private:
-  const lct::SearchTokens& tokens_;
-  int mode_;
-};
-
-// A matcher as it is, but one that keeps the filter off.
-class Unfiltered final : public lct::LineMatcher {
- public:
-  explicit Unfiltered(const lct::LineMatcher& matcher) : matcher_(matcher) {}
-  bool Matches(std::span<char> foldedLine) const override { return matcher_.Matches(foldedLine); }
-  std::vector<lct::TextRange> Marks(std::u16string_view text) const override {
-    return matcher_.Marks(text);
-  }
-
- private:
-  const lct::LineMatcher& matcher_;
-};
 
 class HitSink final : public lct::SearchSink {
  public:
@@ -105,7 +77,7 @@ class CandidateLinesTest : public ::testing::Test {
     lct::SearchBook(kModule, u"a.htm", u"A", tokens, "<h4>", "<p>", false, mode, filtered, nullptr,
                     Utf8Fold());
     HitSink everyLine;
-    const FoldEveryLine matcher(tokens, mode);
+    const lct::test::FoldEveryLine matcher(tokens, mode);
     lct::SearchBook(kModule, u"a.htm", u"A", tokens, "<h4>", "<p>", false, mode, everyLine,
                     &matcher, Utf8Fold());
     return {filtered.calls, everyLine.calls};
@@ -123,7 +95,7 @@ class CandidateLinesTest : public ::testing::Test {
     lct::SearchBook(kModule, u"a.htm", u"A", tokens, "<h4>", "<p>", false, mode, filtered, &whole,
                     Utf8Fold());
     HitSink everyLine;
-    const Unfiltered unfiltered(whole);
+    const lct::test::Unfiltered unfiltered(whole);
     lct::SearchBook(kModule, u"a.htm", u"A", tokens, "<h4>", "<p>", false, mode, everyLine,
                     &unfiltered, Utf8Fold());
     return {filtered.calls, everyLine.calls};
