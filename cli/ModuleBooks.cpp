@@ -1,7 +1,6 @@
 #include "cli/ModuleBooks.h"
 
 #include "library/CatalogueWalk.h"
-#include "library/ModuleCodePage.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Strings.h"
 
@@ -32,9 +31,8 @@ std::u16string FromModuleText(const std::string& text, plat::UINT codePage) {
   return wide;
 }
 
-ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder) {
+ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder, plat::UINT codePage) {
   ModuleBooks books;
-  const plat::UINT codePage = ReadModuleCodePage(moduleFolder.c_str());
   Entry listed;
   Entry searched;
   WalkCatalogue(moduleFolder.c_str(), [&](const CatalogueLine& line) {

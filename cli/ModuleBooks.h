@@ -27,8 +27,8 @@ struct ModuleBooks {
 // for one that names none); empty when it cannot be.
 std::u16string FromModuleText(const std::string& text, plat::UINT codePage);
 
-// The names in the module's own code page; empty lists for a catalogue that
-// cannot be read.
-ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder);
+// The names converted with the module's code page (ModuleInfo's, of the
+// module loaded); empty lists for a catalogue that cannot be read.
+ModuleBooks ReadModuleBooks(const std::u16string& moduleFolder, plat::UINT codePage);
 
 }  // namespace lct::cli

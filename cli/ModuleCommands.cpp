@@ -16,6 +16,7 @@
 #include "shell/AppWindows.h"
 #include "shell/library/Discovery.h"
 #include "shell/library/ListOperations.h"
+#include "shell/reading/ModuleLoad.h"
 
 namespace lct::cli {
 
@@ -79,7 +80,8 @@ bool ModuleCommand::OpenModule(Session& session) {
 }
 
 std::vector<BookNames> ModuleCommand::ListedBookNames() const {
-  const std::vector<CatalogueBook> catalogue = ReadModuleBooks(folder_).listed;
+  const std::vector<CatalogueBook> catalogue =
+      ReadModuleBooks(folder_, CurrentModuleInfo().CodePage).listed;
   const std::vector<std::u16string> items = ComboItems(App().BookList);
   std::vector<BookNames> names;
   for (std::size_t i = 0; i < items.size(); ++i) {

@@ -219,7 +219,7 @@ class SearchCommand : public ModuleCommand {
     const ModuleInfo& info = CurrentModuleInfo();
     VerseLookup lookup(folder_, {info.ChapterSign, info.VerseSign, info.ChapterZero,
                                  info.StrongNumbers, info.CodePage});
-    const std::vector<CatalogueBook> searched = ReadModuleBooks(folder_).searched;
+    const std::vector<CatalogueBook> searched = ReadModuleBooks(folder_, info.CodePage).searched;
     const ColorWhen when =
         color_.empty() ? ColorWhen::Never : ParseColorWhen(color_).value_or(ColorWhen::Never);
     std::unique_ptr<WordMatcher> matcher;

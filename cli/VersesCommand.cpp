@@ -48,7 +48,7 @@ class VersesCommand : public ModuleCommand {
     const ModuleInfo& info = CurrentModuleInfo();
     VerseLookup lookup(folder_, {info.ChapterSign, info.VerseSign, info.ChapterZero,
                                  info.StrongNumbers && !strong_, info.CodePage});
-    const std::vector<CatalogueBook> catalogue = ReadModuleBooks(folder_).listed;
+    const std::vector<CatalogueBook> catalogue = ReadModuleBooks(folder_, info.CodePage).listed;
     for (const std::string& text : references_) {
       const int status = PrintReference(session, lookup, catalogue, text);
       if (status != kExitSuccess) return status;
