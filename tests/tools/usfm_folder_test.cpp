@@ -62,7 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         NamesCase{"running_header", "\\id TST\n\\h Head\n\\mt Title\n", false, "Head", "TST"},
         NamesCase{"main_title", "\\id TST\n\\mt2 Sub\n\\mt Title\n", false, "Title", "TST"},
         NamesCase{"code_only", "\\id TST\n", false, "TST", "TST"},
-        NamesCase{"no_id", "\\c 1\n", false, "07-file", "07-file"}),
+        NamesCase{"no_id", "\\c 1\n", false, "07-file", "07-file"},
+        // Names a code page would write as nothing or as a space.
+        NamesCase{"byte_order_mark_for_a_code", "\\id\xEF\xBB\xBF TST\n", false, "07-file",
+                  "07-file"},
+        NamesCase{"invisible_accented_and_spaced_names",
+                  "\\id TST\n\\toc2 \xE2\x80\x8B\xCC\x81\n\\h \xE2\x80\x83\n"
+                  "\\toc3 \xC2\xAD\n",
+                  false, "TST", "TST"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(ImportUsfmFolder, ConvertsFilesInNameOrderAndSkipsBooksWithoutChapters) {

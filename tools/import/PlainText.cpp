@@ -2,6 +2,9 @@
 
 #include <cstddef>
 
+#include "platform/core/Utf8.h"
+#include "tools/import/CharacterKinds.h"
+
 namespace lct::importer {
 namespace {
 
@@ -121,8 +124,16 @@ std::size_t StripControls(std::string& text) {
 bool IsBlank(std::string_view text) {
   std::string clean(text);
   StripControls(clean);
-  TrimSpaces(clean);
-  return clean.empty();
+  // What a code page drops or writes as a space shows nothing either; a
+  // name of only a byte order mark or a stress accent would be empty there.
+  for (std::size_t i = 0; i < clean.size();) {
+    const plat::Utf8Decoded decoded = plat::DecodeUtf8At(clean, i);
+    const char32_t c = decoded.codePoint;
+    if (!decoded.valid) return false;
+    if (c != U' ' && !IsSpace(c) && !IsInvisible(c) && !IsCombining(c)) return false;
+    i += decoded.length;
+  }
+  return true;
 }
 
 }  // namespace lct::importer

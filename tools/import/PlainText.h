@@ -33,8 +33,9 @@ std::size_t ReplaceAngleBrackets(std::string& text);
 // go. Returns how many were replaced or removed.
 std::size_t StripControls(std::string& text);
 
-// Whether nothing but spaces would be left of the text once its control
-// characters are stripped: a name the reader would take as empty.
+// Whether nothing but spaces, invisible format characters and combining
+// marks would be left of the text once its control characters are
+// stripped: a name the reader would take as empty, or show as nothing.
 bool IsBlank(std::string_view text);
 
 }  // namespace lct::importer

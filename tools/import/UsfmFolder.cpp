@@ -70,7 +70,7 @@ void ResolveBookNames(UsfmBook& parsed, const std::map<std::string, BookNameEntr
   if (auto it = names.find(parsed.book.code); it != names.end()) listed = it->second;
   const UsfmNames& own = parsed.names;
   Book& book = parsed.book;
-  const std::string& code = book.code.empty() ? fallback : book.code;
+  const std::string& code = IsBlank(book.code) ? fallback : book.code;
   book.fullName = FirstOf({&listed.shortName, &own.toc2, &own.h, &own.title, &own.toc1, &code});
   book.shortName = FirstOf({&listed.abbr, &own.toc3, &code});
   book.longName = FirstOf({&listed.longName, &own.toc1, &own.title, &book.fullName});
