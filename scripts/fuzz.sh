@@ -10,6 +10,9 @@
 #   FUZZ_OUT_DIR    corpora grown by the run, logs and crash inputs
 #                   (default: FUZZ_BUILD_DIR/fuzz-out)
 #   FUZZ_JOBS       targets run side by side (default: all of them)
+#   FUZZ_SEED       libFuzzer's random seed; unset, each run draws its own.
+#                   A fixed seed makes a short run repeat the same inputs
+#                   on the same build, so it passes or fails the same way.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -50,9 +53,11 @@ run_target() {
   cp -r "$root/fuzz/corpus/$name/." "$corpus/" 2>/dev/null || true
   local dict=()
   [ -f "$root/fuzz/dict/$name.dict" ] && dict=(-dict="$root/fuzz/dict/$name.dict")
+  local seed=()
+  [ -n "${FUZZ_SEED:-}" ] && seed=(-seed="$FUZZ_SEED")
   local status=0
   TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/fuzz/lectaria_fuzz_$name" "${dict[@]}" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
+    "$build/fuzz/lectaria_fuzz_$name" "${dict[@]}" "${seed[@]}" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
     -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/crashes/$name-" "$corpus" \
     >"$out/$name.log" 2>&1 || status=$?
   echo "$status" >"$out/$name.status"
@@ -86,7 +91,9 @@ done
 if [ ${#failed[@]} -gt 0 ]; then
   for name in "${failed[@]}"; do
     echo "== $name =="
-    grep -E 'property failed|ERROR: |SUMMARY|Test unit written' "$out/$name.log" | head -20 || tail -30 "$out/$name.log"
+    # What the target printed about the input comes just before the failure.
+    grep -E -B6 'property failed|ERROR: ' "$out/$name.log" | grep -v -E '^(INFO|#[0-9])' | head -24 || true
+    grep -E 'SUMMARY|Test unit written' "$out/$name.log" | head -4 || tail -30 "$out/$name.log"
   done
   exit 1
 fi
