@@ -11,8 +11,8 @@
 #                   (default: FUZZ_BUILD_DIR/fuzz-out)
 #   FUZZ_JOBS       targets run side by side (default: all of them)
 #   FUZZ_SEED       libFuzzer's random seed; unset, each run draws its own.
-#                   A fixed seed makes a short run repeat the same inputs
-#                   on the same build, so it passes or fails the same way.
+#                   A fixed seed makes a short run mostly repeat the inputs
+#                   of the last one on the same build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
