@@ -10,9 +10,6 @@
 #   FUZZ_OUT_DIR    corpora grown by the run, logs and crash inputs
 #                   (default: FUZZ_BUILD_DIR/fuzz-out)
 #   FUZZ_JOBS       targets run side by side (default: all of them)
-#   FUZZ_SEED       libFuzzer's random seed; unset, each run draws its own.
-#                   A fixed seed makes a short run mostly repeat the inputs
-#                   of the last one on the same build.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -53,11 +50,9 @@ run_target() {
   cp -r "$root/fuzz/corpus/$name/." "$corpus/" 2>/dev/null || true
   local dict=()
   [ -f "$root/fuzz/dict/$name.dict" ] && dict=(-dict="$root/fuzz/dict/$name.dict")
-  local seed=()
-  [ -n "${FUZZ_SEED:-}" ] && seed=(-seed="$FUZZ_SEED")
   local status=0
   TMPDIR="$scratch" ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    "$build/fuzz/lectaria_fuzz_$name" "${dict[@]}" "${seed[@]}" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
+    "$build/fuzz/lectaria_fuzz_$name" "${dict[@]}" -max_total_time="$seconds" -max_len="$(max_len "$name")" \
     -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$out/crashes/$name-" "$corpus" \
     >"$out/$name.log" 2>&1 || status=$?
   echo "$status" >"$out/$name.status"
